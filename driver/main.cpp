@@ -1,0 +1,6 @@
+#include "driver/report.hpp"
+
+int main() {
+    lista::run_list_tests();
+    return 0;
+}

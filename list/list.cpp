@@ -1,0 +1,95 @@
+#include "list/list.hpp"
+
+namespace lista {
+
+namespace {
+
+bool in_range(const List* list, std::int32_t index) {
+    return index >= 0 && index < list->size;
+}
+
+}  // namespace
+
+List* create_list() {
+    return new List{nullptr, nullptr, 0};
+}
+
+Node* create_node(std::int32_t value) {
+    return new Node{value, nullptr};
+}
+
+void push_back(List* list, std::int32_t value) {
+    Node* node = create_node(value);
+    if (list->head == nullptr) {
+        list->head = node;
+    } else {
+        list->tail->next = node;
+    }
+    list->tail = node;
+    ++list->size;
+}
+
+std::int32_t get(const List* list, std::int32_t index) {
+    if (!in_range(list, index)) {
+        return NO_VALUE;
+    }
+    const Node* node = list->head;
+    for (std::int32_t step = 0; step < index; ++step) {
+        node = node->next;
+    }
+    return node->value;
+}
+
+std::int32_t remove_at(List* list, std::int32_t index) {
+    if (!in_range(list, index)) {
+        return NO_VALUE;
+    }
+    Node* before = nullptr;
+    Node* node = list->head;
+    for (std::int32_t step = 0; step < index; ++step) {
+        before = node;
+        node = node->next;
+    }
+    if (before == nullptr) {
+        list->head = node->next;
+    } else {
+        before->next = node->next;
+    }
+    if (node->next == nullptr) {
+        list->tail = before;
+    }
+    const std::int32_t value = node->value;
+    --list->size;
+    delete node;
+    return value;
+}
+
+std::int32_t get_size(const List* list) {
+    return list == nullptr ? NO_VALUE : list->size;
+}
+
+Node* node_after(const List* list, std::int32_t value) {
+    const Node* node = list->head;
+    for (std::int32_t seen = 0; node != nullptr && seen < list->size; ++seen) {
+        if (node->value == value) {
+            return node->next;
+        }
+        node = node->next;
+    }
+    return nullptr;
+}
+
+void destroy_list(List* list) {
+    if (list == nullptr) {
+        return;
+    }
+    Node* node = list->head;
+    while (node != nullptr) {
+        Node* next = node->next;
+        delete node;
+        node = next;
+    }
+    delete list;
+}
+
+}  // namespace lista

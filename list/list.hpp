@@ -1,0 +1,86 @@
+#pragma once
+
+// A singly linked list of 32-bit signed integers.
+//
+// A List is a chain of heap Nodes with a pointer to the first node (head),
+// a pointer to the last node (tail) and a count of nodes (size). Values are
+// appended at the tail only, so nodes stay in the order they were appended;
+// they are read and removed by 0-based index counted from the head.
+//
+// Invariants, kept by every operation below:
+//   - head is null exactly when tail is null, and exactly when size is 0;
+//   - tail->next is null;
+//   - size equals the number of nodes reached from head by following next.
+//
+// Cost of each operation (n = size, i = index, k = position of a match):
+//
+//   create_list   O(1)   one allocation
+//   create_node   O(1)   one allocation
+//   push_back     O(1)   one allocation, linked after tail
+//   get           O(i)   walks from head
+//   remove_at     O(i)   walks from head, frees one node
+//   get_size      O(1)   reads size, counts nothing
+//   node_after    O(k)   walks from head to the first match
+//   destroy_list  O(n)   iterative, frees every node and the record
+//
+// No position is cached: every indexed access walks from head.
+//
+// Where an operation has nothing to give it returns NO_VALUE (integers) or
+// null (pointers). NO_VALUE is an ordinary int32 that can be stored; a stored
+// -2000000000 reads back exactly like an absent value.
+//
+// Records are allocated with new, so an allocation failure throws
+// std::bad_alloc out of the operation, and the list is left as it was.
+// Only get_size and destroy_list accept a null list; every other operation
+// requires a valid, non-null list. Single-threaded: no operation locks.
+
+#include <cstdint>
+
+namespace lista {
+
+inline constexpr std::int32_t NO_VALUE = -2'000'000'000;
+
+struct Node {
+    std::int32_t value;
+    Node* next;
+};
+
+struct List {
+    Node* head;
+    Node* tail;
+    std::int32_t size;
+};
+
+// Returns a new empty list (head and tail null, size 0), owned by the caller
+// until passed to destroy_list. Throws std::bad_alloc when out of memory.
+[[nodiscard]] List* create_list();
+
+// Returns a new node holding value, with next null. The caller owns it until
+// it is linked into a list. Throws std::bad_alloc when out of memory.
+[[nodiscard]] Node* create_node(std::int32_t value);
+
+// Appends value after the last node; size grows by 1. On allocation failure
+// throws std::bad_alloc and the list is left unaltered.
+void push_back(List* list, std::int32_t value);
+
+// Returns the value at index, or NO_VALUE when index is negative or not
+// below size. Never alters the list.
+[[nodiscard]] std::int32_t get(const List* list, std::int32_t index);
+
+// Unlinks and frees the node at index and returns its value; when it was the
+// last node, tail moves back to the node before it. Returns NO_VALUE and
+// leaves the list unaltered when index is negative or not below size.
+std::int32_t remove_at(List* list, std::int32_t index);
+
+// Returns size, or NO_VALUE for a null list.
+[[nodiscard]] std::int32_t get_size(const List* list);
+
+// Returns the node that follows the first node holding value: a pointer into
+// the list, still owned by it. Returns null when no node holds value and
+// also when the first match is the last node.
+[[nodiscard]] Node* node_after(const List* list, std::int32_t value);
+
+// Frees every node and then the list record. Does nothing for a null list.
+void destroy_list(List* list);
+
+}  // namespace lista

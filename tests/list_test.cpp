@@ -1,0 +1,266 @@
+#include "list/list.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <vector>
+
+#include "tests/support/list_testing.hpp"
+
+namespace lista {
+namespace {
+
+using testing::keeps_invariants;
+using testing::make_list;
+using testing::nodes_of;
+using testing::values_of;
+using Values = std::vector<std::int32_t>;
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+TEST(CreateList, GivesAnEmptyList) {
+    const testing::OwnedList list{create_list()};
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->head, nullptr);
+    EXPECT_EQ(list->tail, nullptr);
+    EXPECT_EQ(list->size, 0);
+    EXPECT_TRUE(keeps_invariants(list.get()));
+}
+
+TEST(CreateNode, HoldsTheValueAndLinksNothing) {
+    for (const std::int32_t value : {0, -1, 42, kMin, kMax, NO_VALUE}) {
+        Node* node = create_node(value);
+        EXPECT_EQ(node->value, value);
+        EXPECT_EQ(node->next, nullptr);
+        delete node;
+    }
+}
+
+TEST(PushBack, FirstValueBecomesBothHeadAndTail) {
+    const testing::OwnedList list{create_list()};
+    push_back(list.get(), 7);
+    ASSERT_TRUE(keeps_invariants(list.get()));
+    EXPECT_EQ(list->head, list->tail);
+    EXPECT_EQ(list->head->value, 7);
+    EXPECT_EQ(list->size, 1);
+}
+
+TEST(PushBack, LinksEachValueAfterTheTailInOrder) {
+    const testing::OwnedList list{create_list()};
+    Values expected;
+    for (const std::int32_t value : {3, -8, 3, kMin, kMax, 0}) {
+        const Node* old_tail = list->tail;
+        push_back(list.get(), value);
+        expected.push_back(value);
+        ASSERT_TRUE(keeps_invariants(list.get()));
+        if (old_tail != nullptr) {
+            EXPECT_EQ(old_tail->next, list->tail);
+        }
+        EXPECT_EQ(list->tail->value, value);
+        EXPECT_EQ(values_of(*list), expected);
+    }
+}
+
+TEST(PushBack, StoresNoValueLikeAnyOtherValue) {
+    const auto list = make_list({1, NO_VALUE, 2});
+    ASSERT_TRUE(keeps_invariants(list.get()));
+    EXPECT_EQ(values_of(*list), (Values{1, NO_VALUE, 2}));
+    EXPECT_EQ(get_size(list.get()), 3);
+}
+
+struct IndexCase {
+    Values contents;
+    std::int32_t index;
+    std::int32_t expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const IndexCase& c) {
+    out << "{list of " << c.contents.size() << ", index " << c.index << "}";
+    return out;
+}
+
+const Values kFive{10, 11, 12, 13, 14};
+
+class Get : public ::testing::TestWithParam<IndexCase> {};
+
+TEST_P(Get, GivesTheValueAtTheIndexOrNoValue) {
+    const IndexCase& c = GetParam();
+    const auto list = make_list(c.contents);
+    const auto nodes_before = nodes_of(*list);
+    EXPECT_EQ(get(list.get(), c.index), c.expected);
+    EXPECT_EQ(nodes_of(*list), nodes_before);
+    EXPECT_EQ(values_of(*list), c.contents);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Indices, Get,
+    ::testing::Values(IndexCase{{}, 0, NO_VALUE}, IndexCase{{}, 1, NO_VALUE},
+                      IndexCase{{}, -1, NO_VALUE}, IndexCase{kFive, 0, 10}, IndexCase{kFive, 2, 12},
+                      IndexCase{kFive, 4, 14}, IndexCase{kFive, 5, NO_VALUE},
+                      IndexCase{kFive, 6, NO_VALUE}, IndexCase{kFive, -1, NO_VALUE},
+                      IndexCase{kFive, kMin, NO_VALUE}, IndexCase{kFive, kMax, NO_VALUE},
+                      IndexCase{{NO_VALUE}, 0, NO_VALUE}));
+
+struct RemoveCase {
+    Values contents;
+    std::int32_t index;
+    std::int32_t returned;
+    Values after;
+};
+
+std::ostream& operator<<(std::ostream& out, const RemoveCase& c) {
+    out << "{list of " << c.contents.size() << ", index " << c.index << "}";
+    return out;
+}
+
+class RemoveAt : public ::testing::TestWithParam<RemoveCase> {};
+
+TEST_P(RemoveAt, RemovesTheValueAtTheIndexAndRelinks) {
+    const RemoveCase& c = GetParam();
+    const auto list = make_list(c.contents);
+    EXPECT_EQ(remove_at(list.get(), c.index), c.returned);
+    ASSERT_TRUE(keeps_invariants(list.get()));
+    EXPECT_EQ(values_of(*list), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Indices, RemoveAt,
+    ::testing::Values(
+        RemoveCase{kFive, 0, 10, {11, 12, 13, 14}}, RemoveCase{kFive, 2, 12, {10, 11, 13, 14}},
+        RemoveCase{kFive, 4, 14, {10, 11, 12, 13}}, RemoveCase{{5}, 0, 5, {}},
+        RemoveCase{{5, 5, 5}, 1, 5, {5, 5}}, RemoveCase{{NO_VALUE, 1}, 0, NO_VALUE, {1}},
+        RemoveCase{kFive, 5, NO_VALUE, kFive}, RemoveCase{kFive, kMax, NO_VALUE, kFive},
+        RemoveCase{kFive, -1, NO_VALUE, kFive}, RemoveCase{kFive, kMin, NO_VALUE, kFive},
+        RemoveCase{{}, 0, NO_VALUE, {}}, RemoveCase{{}, -1, NO_VALUE, {}}));
+
+TEST(RemoveAtOutOfRange, LeavesEveryNodeHeadTailAndSizeAsTheyWere) {
+    for (const std::int32_t index : {-1, -2, kMin, 3, 4, kMax}) {
+        const auto list = make_list({1, 2, 3});
+        const auto nodes = nodes_of(*list);
+        const List before = *list;
+        EXPECT_EQ(remove_at(list.get(), index), NO_VALUE) << "index " << index;
+        EXPECT_EQ(list->head, before.head);
+        EXPECT_EQ(list->tail, before.tail);
+        EXPECT_EQ(list->size, before.size);
+        EXPECT_EQ(nodes_of(*list), nodes);
+    }
+}
+
+TEST(RemoveAtLastIndex, MovesTailBackSoTheNextAppendLinksAfterIt) {
+    const auto list = make_list({0, 1, 3, 4});
+    const Node* before_last = list->head->next->next;
+    EXPECT_EQ(remove_at(list.get(), 3), 4);
+    ASSERT_TRUE(keeps_invariants(list.get()));
+    EXPECT_EQ(list->tail, before_last);
+    push_back(list.get(), 6);
+    ASSERT_TRUE(keeps_invariants(list.get()));
+    EXPECT_EQ(before_last->next, list->tail);
+    EXPECT_EQ(values_of(*list), (Values{0, 1, 3, 6}));
+}
+
+TEST(RemoveAtOnlyElement, EmptiesTheListAndTheNextAppendBecomesHeadAndTail) {
+    const auto list = make_list({9});
+    EXPECT_EQ(remove_at(list.get(), 0), 9);
+    ASSERT_TRUE(keeps_invariants(list.get()));
+    EXPECT_EQ(list->head, nullptr);
+    EXPECT_EQ(list->tail, nullptr);
+    push_back(list.get(), 8);
+    ASSERT_TRUE(keeps_invariants(list.get()));
+    EXPECT_EQ(list->head, list->tail);
+    EXPECT_EQ(list->head->value, 8);
+}
+
+TEST(RemoveAtFirstIndex, MovesHeadOnAndKeepsTail) {
+    const auto list = make_list({1, 2, 3});
+    const Node* second = list->head->next;
+    const Node* tail = list->tail;
+    EXPECT_EQ(remove_at(list.get(), 0), 1);
+    ASSERT_TRUE(keeps_invariants(list.get()));
+    EXPECT_EQ(list->head, second);
+    EXPECT_EQ(list->tail, tail);
+}
+
+TEST(RemoveAtRepeatedly, DrainsTheListFromEitherEnd) {
+    const auto from_front = make_list({1, 2, 3, 4});
+    const auto from_back = make_list({1, 2, 3, 4});
+    for (std::int32_t expected = 1; expected <= 4; ++expected) {
+        EXPECT_EQ(remove_at(from_front.get(), 0), expected);
+        ASSERT_TRUE(keeps_invariants(from_front.get()));
+        EXPECT_EQ(remove_at(from_back.get(), get_size(from_back.get()) - 1), 5 - expected);
+        ASSERT_TRUE(keeps_invariants(from_back.get()));
+    }
+    EXPECT_EQ(get_size(from_front.get()), 0);
+    EXPECT_EQ(get_size(from_back.get()), 0);
+}
+
+TEST(GetSize, GivesNoValueForANullList) {
+    EXPECT_EQ(get_size(nullptr), NO_VALUE);
+}
+
+TEST(GetSize, FollowsEveryAppendAndRemoval) {
+    const testing::OwnedList list{create_list()};
+    EXPECT_EQ(get_size(list.get()), 0);
+    push_back(list.get(), 1);
+    push_back(list.get(), 2);
+    EXPECT_EQ(get_size(list.get()), 2);
+    remove_at(list.get(), 5);
+    EXPECT_EQ(get_size(list.get()), 2);
+    remove_at(list.get(), 1);
+    EXPECT_EQ(get_size(list.get()), 1);
+}
+
+struct NodeAfterCase {
+    Values contents;
+    std::int32_t value;
+    std::int32_t index_of_result;  // -1 when the result is null
+};
+
+std::ostream& operator<<(std::ostream& out, const NodeAfterCase& c) {
+    out << "{list of " << c.contents.size() << ", value " << c.value << "}";
+    return out;
+}
+
+class NodeAfter : public ::testing::TestWithParam<NodeAfterCase> {};
+
+TEST_P(NodeAfter, GivesTheNodeAfterTheFirstMatchOrNull) {
+    const NodeAfterCase& c = GetParam();
+    const auto list = make_list(c.contents);
+    const auto nodes = nodes_of(*list);
+    const Node* expected =
+        c.index_of_result < 0 ? nullptr : nodes.at(static_cast<std::size_t>(c.index_of_result));
+    EXPECT_EQ(node_after(list.get(), c.value), expected);
+    EXPECT_EQ(nodes_of(*list), nodes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, NodeAfter,
+    ::testing::Values(NodeAfterCase{{1, 2, 3}, 1, 1}, NodeAfterCase{{1, 2, 3}, 2, 2},
+                      NodeAfterCase{{1, 2, 3}, 3, -1}, NodeAfterCase{{1, 2, 3}, 4, -1},
+                      NodeAfterCase{{7, 1, 7, 2}, 7, 1}, NodeAfterCase{{1, 7, 2, 7}, 7, 2},
+                      NodeAfterCase{{NO_VALUE, 5}, NO_VALUE, 1}, NodeAfterCase{{}, 0, -1}));
+
+TEST(NodeAfter, MatchInTheLastNodeOfASingleNodeListGivesNull) {
+    const auto list = make_list({4});
+    EXPECT_EQ(node_after(list.get(), 4), nullptr);
+}
+
+TEST(DestroyList, AcceptsANullList) {
+    destroy_list(nullptr);
+}
+
+TEST(DestroyList, FreesListsOfEveryShape) {
+    // Run under AddressSanitizer or valgrind, a lost or doubly freed node is
+    // reported; here each shape must simply be destroyed without fault.
+    destroy_list(create_list());
+    destroy_list(make_list({1}).release());
+    const auto emptied = make_list({1, 2});
+    remove_at(emptied.get(), 0);
+    remove_at(emptied.get(), 0);
+    destroy_list(make_list({1, 2, 3}).release());
+}
+
+}  // namespace
+}  // namespace lista

@@ -1,0 +1,66 @@
+#pragma once
+
+// Checks of a list's structure, shared by the unit tests and the fuzzer.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "list/list.hpp"
+
+namespace lista::testing {
+
+// Returns a description of the first invariant that list breaks, or an
+// empty view when it keeps them all. Safe on a corrupt chain: it follows at
+// most size + 1 links, so a cycle is reported, not followed forever.
+inline std::string_view broken_invariant(const List& list) {
+    if ((list.head == nullptr) != (list.tail == nullptr)) {
+        return "head and tail disagree on whether the list is empty";
+    }
+    if ((list.head == nullptr) != (list.size == 0)) {
+        return "head and size disagree on whether the list is empty";
+    }
+    if (list.size < 0) {
+        return "size is negative";
+    }
+    if (list.tail != nullptr && list.tail->next != nullptr) {
+        return "tail->next is not null";
+    }
+    std::int32_t reached = 0;
+    const Node* last = nullptr;
+    for (const Node* node = list.head; node != nullptr; node = node->next) {
+        if (reached == list.size) {
+            return "more nodes are linked than size counts (or the chain has a cycle)";
+        }
+        ++reached;
+        last = node;
+    }
+    if (reached != list.size) {
+        return "fewer nodes are linked than size counts";
+    }
+    if (last != list.tail) {
+        return "tail is not the last linked node";
+    }
+    return {};
+}
+
+// The values of list from head to tail. The list must keep its invariants.
+inline std::vector<std::int32_t> values_of(const List& list) {
+    std::vector<std::int32_t> values;
+    for (const Node* node = list.head; node != nullptr; node = node->next) {
+        values.push_back(node->value);
+    }
+    return values;
+}
+
+// The nodes of list from head to tail, to tell whether an operation kept or
+// replaced them. The list must keep its invariants.
+inline std::vector<const Node*> nodes_of(const List& list) {
+    std::vector<const Node*> nodes;
+    for (const Node* node = list.head; node != nullptr; node = node->next) {
+        nodes.push_back(node);
+    }
+    return nodes;
+}
+
+}  // namespace lista::testing

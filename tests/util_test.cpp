@@ -1,0 +1,115 @@
+#include "util/util.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "list/list.hpp"
+#include "tests/support/case_names.hpp"
+#include "tests/support/recording_stream.hpp"
+
+namespace lista {
+namespace {
+
+using Values = std::vector<std::int32_t>;
+
+struct EqualCase {
+    const char* name;
+    Values first;
+    Values second;
+    bool equal;
+};
+
+std::ostream& operator<<(std::ostream& out, const EqualCase& c) {
+    return out << c.name;
+}
+
+class ArraysEqual : public ::testing::TestWithParam<EqualCase> {};
+
+TEST_P(ArraysEqual, AnswersTrueOnlyForTheSameValuesInTheSameOrder) {
+    const EqualCase& c = GetParam();
+    EXPECT_EQ(arrays_equal(c.first, c.second), c.equal);
+    EXPECT_EQ(arrays_equal(c.second, c.first), c.equal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArraysEqual,
+    ::testing::Values(
+        EqualCase{"both empty", {}, {}, true}, EqualCase{"equal", {0, 1, 3}, {0, 1, 3}, true},
+        EqualCase{"lengths 3 and 4", {0, 1, 3}, {0, 1, 3, 4}, false},
+        EqualCase{"one value differs", {0, 1, 3}, {0, 2, 3}, false},
+        EqualCase{"empty and non-empty", {}, {0}, false},
+        EqualCase{"reordered", {1, 0}, {0, 1}, false},
+        EqualCase{"extremes", {-2147483647 - 1, 2147483647}, {-2147483647 - 1, 2147483647}, true}),
+    testing::CaseName{});
+
+// Spans over one buffer: equal lengths must compare values, not addresses.
+TEST(ArraysEqual, ComparesValuesOfOverlappingViews) {
+    const Values values{4, 4, 4, 5};
+    const std::span<const std::int32_t> all{values};
+    EXPECT_TRUE(arrays_equal(all.subspan(0, 2), all.subspan(1, 2)));
+    EXPECT_FALSE(arrays_equal(all.subspan(1, 3), all.subspan(0, 3)));
+}
+
+struct PrintCase {
+    Values values;
+    std::string expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const PrintCase& c) {
+    return out << "{array of " << c.values.size() << "}";
+}
+
+class PrintArray : public ::testing::TestWithParam<PrintCase> {};
+
+TEST_P(PrintArray, WritesTheValuesOnOneFlushedLine) {
+    testing::RecordingBuffer buffer;
+    std::ostream out{&buffer};
+    print_array(GetParam().values, out);
+    EXPECT_EQ(buffer.text(), GetParam().expected);
+    EXPECT_TRUE(buffer.lines_end_with_flush());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrintArray,
+                         ::testing::Values(PrintCase{{0, 1, 3}, "[0 , 1 , 3]\n"},
+                                           PrintCase{{}, "[]\n"}, PrintCase{{42}, "[42]\n"},
+                                           PrintCase{{-5, NO_VALUE}, "[-5 , -2000000000]\n"}));
+
+struct HashCase {
+    const char* name;
+    std::string text;
+    std::uint32_t expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const HashCase& c) {
+    return out << c.name;
+}
+
+class HashString : public ::testing::TestWithParam<HashCase> {};
+
+TEST_P(HashString, SumsSeventyOneTimesEachSignedByteModuloTwoToThe32) {
+    EXPECT_EQ(hash_string(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HashString,
+    ::testing::Values(HashCase{"abc", "abc", 20874u}, HashCase{"empty", "", 0u},
+                      HashCase{"reordered", "cab", 20874u}, HashCase{"one letter", "a", 6887u},
+                      // 0xB3 counts as -77 and 0xFF as -1, whatever the signedness of char.
+                      HashCase{"top bit set", "a\xB3", 1420u},
+                      HashCase{"byte 0xFF", "\xFF", 4294967225u},
+                      HashCase{"byte 0x80", "\x80", 4294958208u},
+                      HashCase{"embedded NUL", std::string("a\0b", 3), 13845u},
+                      // 1,000,000 * 127 * 71 = 9,017,000,000, which is 427,065,408 modulo 2^32.
+                      HashCase{"long string wraps", std::string(1'000'000, '\x7F'), 427065408u},
+                      HashCase{"long negative string wraps", std::string(1'000'000, '\x80'),
+                               // 2^32 - (1,000,000 * 128 * 71 modulo 2^32) = 2^32 - 498,065,408.
+                               3796901888u}),
+    testing::CaseName{});
+
+}  // namespace
+}  // namespace lista

@@ -1,0 +1,32 @@
+#include "util/util.hpp"
+
+#include <algorithm>
+
+namespace lista {
+
+bool arrays_equal(std::span<const std::int32_t> first, std::span<const std::int32_t> second) {
+    return std::ranges::equal(first, second);
+}
+
+void print_array(std::span<const std::int32_t> values, std::ostream& out) {
+    out << '[';
+    const char* separator = "";
+    for (const std::int32_t value : values) {
+        out << separator << value;
+        separator = " , ";
+    }
+    out << "]\n" << std::flush;
+}
+
+// The copy is part of the interface: callers hand over a string of their own.
+std::uint32_t hash_string(std::string text) {  // NOLINT(performance-unnecessary-value-param)
+    constexpr std::uint32_t kMultiplier = 71;
+    std::uint32_t hash = 0;
+    for (const char byte : text) {
+        const auto signed_byte = static_cast<std::int8_t>(byte);
+        hash += static_cast<std::uint32_t>(signed_byte) * kMultiplier;
+    }
+    return hash;
+}
+
+}  // namespace lista
