@@ -1,0 +1,263 @@
+// Allocation failure, injected at every allocation the list makes.
+//
+// This binary replaces the global operator new with one that counts the
+// allocations made while a FaultPlan is active and can be told to fail the
+// N-th of them. Only the code under test runs while a plan is active, so the
+// counts are exactly the allocations of that code.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <new>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/report.hpp"
+#include "list/iterator.hpp"
+#include "list/list.hpp"
+#include "tests/support/list_testing.hpp"
+#include "tests/support/recording_stream.hpp"
+
+namespace {
+
+struct AllocationLog {
+    bool active = false;
+    std::size_t fail_at = 0;  // 0: never fail
+    std::size_t attempts = 0;
+    std::size_t made = 0;
+    std::size_t freed = 0;
+    void* first = nullptr;
+};
+
+AllocationLog allocation_log;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (allocation_log.active) {
+        ++allocation_log.attempts;
+        if (allocation_log.attempts == allocation_log.fail_at) {
+            throw std::bad_alloc{};
+        }
+    }
+    void* block = std::malloc(size == 0 ? 1 : size);  // NOLINT(cppcoreguidelines-no-malloc)
+    if (block == nullptr) {
+        throw std::bad_alloc{};
+    }
+    if (allocation_log.active) {
+        ++allocation_log.made;
+        if (allocation_log.first == nullptr) {
+            allocation_log.first = block;
+        }
+    }
+    return block;
+}
+
+void operator delete(void* block) noexcept {
+    if (allocation_log.active && block != nullptr) {
+        ++allocation_log.freed;
+    }
+    std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
+}
+
+void operator delete(void* block, std::size_t /*size*/) noexcept {
+    ::operator delete(block);
+}
+
+namespace lista {
+namespace {
+
+using testing::keeps_invariants;
+using testing::make_list;
+using testing::nodes_of;
+using testing::values_of;
+
+constexpr std::size_t kNeverFail = 0;
+
+// Counts the allocations made while it lives; fails the fail_at-th of them.
+class FaultPlan {
+public:
+    explicit FaultPlan(std::size_t fail_at) {
+        allocation_log = AllocationLog{};
+        allocation_log.fail_at = fail_at;
+        allocation_log.active = true;
+    }
+    FaultPlan(const FaultPlan&) = delete;
+    FaultPlan& operator=(const FaultPlan&) = delete;
+    ~FaultPlan() { allocation_log.active = false; }
+
+    [[nodiscard]] static std::size_t made() { return allocation_log.made; }
+    [[nodiscard]] static std::size_t live() { return allocation_log.made - allocation_log.freed; }
+    // The block of the first allocation that succeeded, or null.
+    [[nodiscard]] static void* first_block() { return allocation_log.first; }
+};
+
+// What a test can tell about a list from the outside: its record and nodes.
+struct Snapshot {
+    Node* head;
+    Node* tail;
+    std::int32_t size;
+    std::vector<const Node*> nodes;
+    std::vector<std::int32_t> values;
+
+    explicit Snapshot(const List& list)
+        : head{list.head},
+          tail{list.tail},
+          size{list.size},
+          nodes{nodes_of(list)},
+          values{values_of(list)} {}
+
+    bool operator==(const Snapshot&) const = default;
+};
+
+TEST(CreateListFailure, ThrowsBadAllocAndLeaksNothing) {
+    const FaultPlan plan{1};
+    EXPECT_THROW(static_cast<void>(create_list()), std::bad_alloc);
+    EXPECT_EQ(FaultPlan::made(), 0U);
+}
+
+TEST(CreateNodeFailure, ThrowsBadAllocAndLeaksNothing) {
+    const FaultPlan plan{1};
+    EXPECT_THROW(static_cast<void>(create_node(5)), std::bad_alloc);
+    EXPECT_EQ(FaultPlan::made(), 0U);
+}
+
+class PushBackFailure : public ::testing::TestWithParam<std::vector<std::int32_t>> {};
+
+TEST_P(PushBackFailure, ThrowsBadAllocAndLeavesTheListUnalteredAndUsable) {
+    const auto list = make_list(GetParam());
+    const Snapshot before{*list};
+    {
+        const FaultPlan plan{1};
+        EXPECT_THROW(push_back(list.get(), 99), std::bad_alloc);
+        EXPECT_EQ(FaultPlan::made(), 0U);
+    }
+    ASSERT_TRUE(keeps_invariants(list.get()));
+    EXPECT_EQ(Snapshot{*list}, before);
+
+    push_back(list.get(), 7);
+    ASSERT_TRUE(keeps_invariants(list.get()));
+    auto expected = GetParam();
+    expected.push_back(7);
+    EXPECT_EQ(values_of(*list), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, PushBackFailure,
+                         ::testing::Values(std::vector<std::int32_t>{},
+                                           std::vector<std::int32_t>{1},
+                                           std::vector<std::int32_t>{1, 2, 3}));
+
+TEST(MakeIteratorFailure, ThrowsBadAllocAndLeavesTheListUnaltered) {
+    const auto list = make_list({1, 2});
+    const Snapshot before{*list};
+    {
+        const FaultPlan plan{1};
+        EXPECT_THROW(static_cast<void>(make_iterator(list.get())), std::bad_alloc);
+        EXPECT_EQ(FaultPlan::made(), 0U);
+    }
+    EXPECT_EQ(Snapshot{*list}, before);
+    const auto iter = make_iterator(list.get());
+    EXPECT_EQ(next_value(*iter), 1);
+}
+
+TEST(Ownership, EachOperationAllocatesAndFreesExactlyWhatItOwns) {
+    const FaultPlan plan{kNeverFail};
+    List* list = create_list();
+    EXPECT_EQ(FaultPlan::live(), 1U);
+    for (std::int32_t value = 0; value < 5; ++value) {
+        push_back(list, value);
+    }
+    EXPECT_EQ(FaultPlan::live(), 6U);
+    static_cast<void>(get(list, 3));
+    static_cast<void>(node_after(list, 2));
+    remove_at(list, 7);
+    remove_at(list, -1);
+    EXPECT_EQ(FaultPlan::live(), 6U);
+    remove_at(list, 4);
+    remove_at(list, 0);
+    EXPECT_EQ(FaultPlan::live(), 4U);
+    {
+        const auto iter = make_iterator(list);
+        EXPECT_EQ(FaultPlan::live(), 5U);
+    }
+    EXPECT_EQ(FaultPlan::live(), 4U);
+    destroy_list(list);
+    EXPECT_EQ(FaultPlan::live(), 0U);
+}
+
+// The self-test keeps its list until the process ends. Here the list is the
+// first block the run allocated; destroying it must free all that is left.
+// Until then nothing but the run may allocate: passing checks do not.
+void destroy_the_list_under_test() {
+    destroy_list(static_cast<List*>(FaultPlan::first_block()));
+}
+
+std::string expected_report() {
+    std::ifstream file{LISTA_EXPECTED_REPORT, std::ios::binary};
+    return {std::istreambuf_iterator<char>{file}, std::istreambuf_iterator<char>{}};
+}
+
+class RunListTestsFailure : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The first number written through a locale may allocate its cache;
+        // that must happen before any allocation is counted.
+        testing::RecordingBuffer warm_up;
+        std::ostream out{&warm_up};
+        out << 1 << std::flush;
+        report_ = expected_report();
+        ASSERT_FALSE(report_.empty());
+    }
+
+    std::string report_;
+};
+
+TEST_F(RunListTestsFailure, AFullRunAllocatesTheListEightNodesAndOneIterator) {
+    testing::RecordingBuffer buffer;
+    std::ostream out{&buffer};
+    const FaultPlan plan{kNeverFail};
+    run_list_tests(out);
+    EXPECT_EQ(FaultPlan::made(), 10U);
+    EXPECT_EQ(FaultPlan::live(), 7U);  // two nodes were removed, the iterator freed
+    EXPECT_EQ(buffer.text(), report_);
+    EXPECT_TRUE(buffer.lines_end_with_flush());
+    destroy_the_list_under_test();
+    EXPECT_EQ(FaultPlan::live(), 0U);
+}
+
+TEST_F(RunListTestsFailure, EveryFailedAllocationEndsTheRunAfterAPrefixOfTheReport) {
+    std::size_t allocations = 0;
+    {
+        testing::RecordingBuffer buffer;
+        std::ostream out{&buffer};
+        const FaultPlan plan{kNeverFail};
+        run_list_tests(out);
+        allocations = FaultPlan::made();
+        destroy_the_list_under_test();
+    }
+    ASSERT_GT(allocations, 0U);
+
+    for (std::size_t fail_at = 1; fail_at <= allocations; ++fail_at) {
+        SCOPED_TRACE("allocation " + std::to_string(fail_at) + " of " +
+                     std::to_string(allocations) + " fails");
+        testing::RecordingBuffer buffer;
+        std::ostream out{&buffer};
+        const FaultPlan plan{fail_at};
+        EXPECT_THROW(run_list_tests(out), std::bad_alloc);
+        EXPECT_EQ(FaultPlan::made(), fail_at - 1);
+        const std::string_view written = buffer.text();
+        EXPECT_LT(written.size(), report_.size());
+        EXPECT_EQ(std::string_view{report_}.substr(0, written.size()), written);
+        destroy_the_list_under_test();
+        EXPECT_EQ(FaultPlan::live(), 0U);
+    }
+}
+
+}  // namespace
+}  // namespace lista
