@@ -1,0 +1,286 @@
+// Differential fuzz target: the list against a std::vector model.
+//
+// The input is read as a sequence of operations, each an opcode byte and the
+// bytes of its arguments. Every operation is applied both to a List and to
+// the model, its result compared, and after every step the list's
+// invariants, its contents and the place of every live iterator are checked.
+// Up to four iterators walk the list while it changes; the harness never
+// removes the node one of them stands on, as the list's contract requires.
+// Any difference aborts, which the fuzzer reports as a crash.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "list/iterator.hpp"
+#include "list/list.hpp"
+#include "tests/support/list_check.hpp"
+
+namespace {
+
+using lista::List;
+using lista::NO_VALUE;
+using lista::Node;
+
+[[noreturn]] void fail(std::string_view what) {
+    std::fprintf(stderr, "list differs from its model: %.*s\n", static_cast<int>(what.size()),
+                 what.data());
+    std::abort();
+}
+
+void expect(bool holds, std::string_view what) {
+    if (!holds) {
+        fail(what);
+    }
+}
+
+// Reads the input front to back; past its end every read gives zero.
+class Input {
+public:
+    explicit Input(std::span<const std::uint8_t> bytes) : bytes_{bytes} {}
+
+    [[nodiscard]] bool done() const { return at_ >= bytes_.size(); }
+
+    std::uint8_t byte() { return done() ? std::uint8_t{0} : bytes_[at_++]; }
+
+    // A number below bound, which must not be 0.
+    std::size_t below(std::size_t bound) { return static_cast<std::size_t>(byte()) % bound; }
+
+    std::int32_t int32() {
+        std::uint32_t bits = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            bits |= static_cast<std::uint32_t>(byte()) << shift;
+        }
+        std::int32_t value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t at_ = 0;
+};
+
+// An iterator and where the model says it stands: the index of the node
+// under current, or nothing once it has passed the tail.
+struct Walker {
+    std::unique_ptr<lista::Iterator> iter;
+    std::optional<std::size_t> position;
+};
+
+constexpr std::size_t kWalkers = 4;
+
+class Harness {
+public:
+    Harness() = default;
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+    ~Harness() {
+        drop_walkers();
+        lista::destroy_list(list_);
+    }
+
+    void step(Input& in) {
+        switch (in.below(9)) {
+            case 0:
+                push_back(choose_value(in));
+                break;
+            case 1:
+                get(choose_index(in));
+                break;
+            case 2:
+                remove_at(choose_index(in));
+                break;
+            case 3:
+                expect(lista::get_size(list_) == size(), "get_size");
+                break;
+            case 4:
+                node_after(choose_value(in));
+                break;
+            case 5:
+                make_walker(in.below(kWalkers));
+                break;
+            case 6:
+                step_walker(in.below(kWalkers));
+                break;
+            case 7:
+                walkers_.at(in.below(kWalkers)).reset();
+                break;
+            default:
+                replace_list();
+                break;
+        }
+        check();
+    }
+
+private:
+    [[nodiscard]] std::int32_t size() const { return static_cast<std::int32_t>(model_.size()); }
+
+    // Small values repeat often, so node_after meets duplicates; the marker
+    // and values already stored come up too.
+    std::int32_t choose_value(Input& in) {
+        switch (in.below(4)) {
+            case 0:
+                return static_cast<std::int8_t>(in.byte());
+            case 1:
+                return in.int32();
+            case 2:
+                return NO_VALUE;
+            default:
+                return model_.empty() ? in.int32() : model_.at(in.below(model_.size()));
+        }
+    }
+
+    std::int32_t choose_index(Input& in) {
+        const std::int32_t n = size();
+        switch (in.below(6)) {
+            case 0:
+                return -1 - static_cast<std::int32_t>(in.byte());
+            case 1:
+                return std::numeric_limits<std::int32_t>::min();
+            case 2:
+                return n == 0 ? 0 : static_cast<std::int32_t>(in.below(model_.size()));
+            case 3:
+                return n + static_cast<std::int32_t>(in.below(3));
+            case 4:
+                return n - 1;
+            default:
+                return in.int32();
+        }
+    }
+
+    [[nodiscard]] bool in_range(std::int32_t index) const { return index >= 0 && index < size(); }
+
+    void push_back(std::int32_t value) {
+        lista::push_back(list_, value);
+        model_.push_back(value);
+    }
+
+    void get(std::int32_t index) {
+        const std::int32_t expected =
+            in_range(index) ? model_.at(static_cast<std::size_t>(index)) : NO_VALUE;
+        expect(lista::get(list_, index) == expected, "get");
+    }
+
+    [[nodiscard]] bool a_walker_stands_on(std::size_t index) const {
+        for (const auto& walker : walkers_) {
+            if (walker && walker->position == index) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void remove_at(std::int32_t index) {
+        if (!in_range(index)) {
+            expect(lista::remove_at(list_, index) == NO_VALUE, "remove_at out of range");
+            return;
+        }
+        const auto at = static_cast<std::size_t>(index);
+        if (a_walker_stands_on(at)) {
+            return;
+        }
+        expect(lista::remove_at(list_, index) == model_.at(at), "remove_at value");
+        model_.erase(model_.begin() + index);
+        for (auto& walker : walkers_) {
+            if (walker && walker->position && *walker->position > at) {
+                --*walker->position;
+            }
+        }
+    }
+
+    void node_after(std::int32_t value) {
+        const Node* found = lista::node_after(list_, value);
+        const auto nodes = lista::testing::nodes_of(*list_);
+        const Node* expected = nullptr;
+        for (std::size_t i = 0; i < model_.size(); ++i) {
+            if (model_[i] == value) {
+                expected = i + 1 < nodes.size() ? nodes[i + 1] : nullptr;
+                break;
+            }
+        }
+        expect(found == expected, "node_after");
+    }
+
+    void make_walker(std::size_t slot) {
+        auto iter = lista::make_iterator(list_);
+        expect(iter->list == list_ && iter->current == list_->head && iter->position == 0,
+               "make_iterator");
+        const std::optional<std::size_t> position =
+            model_.empty() ? std::nullopt : std::optional<std::size_t>{0};
+        walkers_.at(slot) = Walker{std::move(iter), position};
+    }
+
+    void step_walker(std::size_t slot) {
+        auto& walker = walkers_.at(slot);
+        if (!walker) {
+            return;
+        }
+        const std::int32_t value = lista::next_value(*walker->iter);
+        if (!walker->position) {
+            expect(value == NO_VALUE, "next_value after the walk ended");
+            return;
+        }
+        expect(value == model_.at(*walker->position), "next_value");
+        ++*walker->position;
+        if (*walker->position == model_.size()) {
+            walker->position.reset();
+        }
+    }
+
+    void drop_walkers() {
+        for (auto& walker : walkers_) {
+            walker.reset();
+        }
+    }
+
+    // Iterators must not outlive the list they walk.
+    void replace_list() {
+        drop_walkers();
+        lista::destroy_list(list_);
+        list_ = lista::create_list();
+        model_.clear();
+    }
+
+    void check() const {
+        const std::string_view broken = lista::testing::broken_invariant(*list_);
+        if (!broken.empty()) {
+            fail(broken);
+        }
+        expect(lista::testing::values_of(*list_) == model_, "contents");
+        const auto nodes = lista::testing::nodes_of(*list_);
+        for (const auto& walker : walkers_) {
+            if (!walker) {
+                continue;
+            }
+            const Node* expected = walker->position ? nodes.at(*walker->position) : nullptr;
+            expect(walker->iter->current == expected, "iterator's current node");
+            expect(walker->iter->position == 0, "iterator's position field");
+        }
+    }
+
+    List* list_ = lista::create_list();
+    std::vector<std::int32_t> model_;
+    std::array<std::optional<Walker>, kWalkers> walkers_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Input in{std::span<const std::uint8_t>{data, size}};
+    Harness harness;
+    while (!in.done()) {
+        harness.step(in);
+    }
+    return 0;
+}
