@@ -8,6 +8,7 @@
 // removes the node one of them stands on, as the list's contract requires.
 // Any difference aborts, which the fuzzer reports as a crash.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -33,8 +34,8 @@ using lista::NO_VALUE;
 using lista::Node;
 
 [[noreturn]] void fail(std::string_view what) {
-    std::fprintf(stderr, "list differs from its model: %.*s\n", static_cast<int>(what.size()),
-                 what.data());
+    static_cast<void>(std::fprintf(stderr, "list differs from its model: %.*s\n",
+                                   static_cast<int>(what.size()), what.data()));
     std::abort();
 }
 
@@ -76,6 +77,22 @@ private:
 struct Walker {
     std::unique_ptr<lista::Iterator> iter;
     std::optional<std::size_t> position;
+
+    // The node at index was removed; nodes after it moved one place down.
+    void node_removed(std::size_t index) {
+        if (position && *position > index) {
+            --*position;
+        }
+    }
+
+    // next_value yielded the value under current: move to the next index,
+    // or past the tail when that was the last of size values.
+    void advanced(std::size_t size) {
+        ++*position;
+        if (*position == size) {
+            position.reset();
+        }
+    }
 };
 
 constexpr std::size_t kWalkers = 4;
@@ -173,12 +190,9 @@ private:
     }
 
     [[nodiscard]] bool a_walker_stands_on(std::size_t index) const {
-        for (const auto& walker : walkers_) {
-            if (walker && walker->position == index) {
-                return true;
-            }
-        }
-        return false;
+        return std::ranges::any_of(walkers_, [index](const std::optional<Walker>& walker) {
+            return walker && walker->position == index;
+        });
     }
 
     void remove_at(std::int32_t index) {
@@ -192,9 +206,9 @@ private:
         }
         expect(lista::remove_at(list_, index) == model_.at(at), "remove_at value");
         model_.erase(model_.begin() + index);
-        for (auto& walker : walkers_) {
-            if (walker && walker->position && *walker->position > at) {
-                --*walker->position;
+        for (std::optional<Walker>& walker : walkers_) {
+            if (walker) {
+                walker->node_removed(at);
             }
         }
     }
@@ -222,7 +236,7 @@ private:
     }
 
     void step_walker(std::size_t slot) {
-        auto& walker = walkers_.at(slot);
+        std::optional<Walker>& walker = walkers_.at(slot);
         if (!walker) {
             return;
         }
@@ -232,10 +246,7 @@ private:
             return;
         }
         expect(value == model_.at(*walker->position), "next_value");
-        ++*walker->position;
-        if (*walker->position == model_.size()) {
-            walker->position.reset();
-        }
+        walker->advanced(model_.size());
     }
 
     void drop_walkers() {

@@ -184,6 +184,7 @@ TEST(Ownership, EachOperationAllocatesAndFreesExactlyWhatItOwns) {
     EXPECT_EQ(FaultPlan::live(), 4U);
     {
         const auto iter = make_iterator(list);
+        EXPECT_EQ(iter->list, list);
         EXPECT_EQ(FaultPlan::live(), 5U);
     }
     EXPECT_EQ(FaultPlan::live(), 4U);

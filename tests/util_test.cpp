@@ -97,18 +97,18 @@ TEST_P(HashString, SumsSeventyOneTimesEachSignedByteModuloTwoToThe32) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HashString,
-    ::testing::Values(HashCase{"abc", "abc", 20874u}, HashCase{"empty", "", 0u},
-                      HashCase{"reordered", "cab", 20874u}, HashCase{"one letter", "a", 6887u},
+    ::testing::Values(HashCase{"abc", "abc", 20874U}, HashCase{"empty", "", 0U},
+                      HashCase{"reordered", "cab", 20874U}, HashCase{"one letter", "a", 6887U},
                       // 0xB3 counts as -77 and 0xFF as -1, whatever the signedness of char.
-                      HashCase{"top bit set", "a\xB3", 1420u},
-                      HashCase{"byte 0xFF", "\xFF", 4294967225u},
-                      HashCase{"byte 0x80", "\x80", 4294958208u},
-                      HashCase{"embedded NUL", std::string("a\0b", 3), 13845u},
+                      HashCase{"top bit set", "a\xB3", 1420U},
+                      HashCase{"byte 0xFF", "\xFF", 4294967225U},
+                      HashCase{"byte 0x80", "\x80", 4294958208U},
+                      HashCase{"embedded NUL", std::string("a\0b", 3), 13845U},
                       // 1,000,000 * 127 * 71 = 9,017,000,000, which is 427,065,408 modulo 2^32.
-                      HashCase{"long string wraps", std::string(1'000'000, '\x7F'), 427065408u},
+                      HashCase{"long string wraps", std::string(1'000'000, '\x7F'), 427065408U},
                       HashCase{"long negative string wraps", std::string(1'000'000, '\x80'),
                                // 2^32 - (1,000,000 * 128 * 71 modulo 2^32) = 2^32 - 498,065,408.
-                               3796901888u}),
+                               3796901888U}),
     testing::CaseName{});
 
 }  // namespace

@@ -1,0 +1,237 @@
+// The list side by side with std::forward_list, which does the same work
+// (one heap node per element), and std::vector, for N from 1,000 to
+// 1,000,000. Each benchmark reports time per element ("per_element").
+//
+// Work that is not being measured (destroying what an append built, building
+// what a destroy frees) runs with the timer paused, the same way for every
+// container. Both lists are built alike, record first and then the nodes:
+// the order in which blocks return to the allocator decides where the next
+// nodes land, and so how fast they are walked and freed.
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <forward_list>
+#include <memory>
+#include <vector>
+
+#include "list/iterator.hpp"
+#include "list/list.hpp"
+
+namespace {
+
+using lista::List;
+
+struct ListDeleter {
+    void operator()(List* list) const { lista::destroy_list(list); }
+};
+using OwnedList = std::unique_ptr<List, ListDeleter>;
+
+std::int32_t count_of(const benchmark::State& state) {
+    return static_cast<std::int32_t>(state.range(0));
+}
+
+OwnedList filled_list(std::int32_t count) {
+    OwnedList list{lista::create_list()};
+    for (std::int32_t value = 0; value < count; ++value) {
+        lista::push_back(list.get(), value);
+    }
+    return list;
+}
+
+using ForwardList = std::forward_list<std::int32_t>;
+
+// Like create_list and push_back: the header is allocated first, then the
+// nodes in order, so both containers meet the allocator in the same way.
+std::unique_ptr<ForwardList> filled_forward_list(std::int32_t count) {
+    auto list = std::make_unique<ForwardList>();
+    auto end = list->before_begin();
+    for (std::int32_t value = 0; value < count; ++value) {
+        end = list->insert_after(end, value);
+    }
+    return list;
+}
+
+std::vector<std::int32_t> filled_vector(std::int32_t count) {
+    std::vector<std::int32_t> values;
+    values.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t value = 0; value < count; ++value) {
+        values.push_back(value);
+    }
+    return values;
+}
+
+void report_per_element(benchmark::State& state) {
+    state.counters["per_element"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(state.range(0));
+}
+
+// Append ---------------------------------------------------------------------
+
+void BM_Append_List(benchmark::State& state) {
+    const std::int32_t count = count_of(state);
+    for (auto _ : state) {
+        List* list = lista::create_list();
+        for (std::int32_t value = 0; value < count; ++value) {
+            lista::push_back(list, value);
+        }
+        benchmark::DoNotOptimize(list->tail);
+        state.PauseTiming();
+        lista::destroy_list(list);
+        state.ResumeTiming();
+    }
+    report_per_element(state);
+}
+
+void BM_Append_ForwardList(benchmark::State& state) {
+    const std::int32_t count = count_of(state);
+    for (auto _ : state) {
+        auto list = std::make_unique<ForwardList>();
+        auto end = list->before_begin();
+        for (std::int32_t value = 0; value < count; ++value) {
+            end = list->insert_after(end, value);
+        }
+        benchmark::DoNotOptimize(*end);
+        state.PauseTiming();
+        list.reset();
+        state.ResumeTiming();
+    }
+    report_per_element(state);
+}
+
+void BM_Append_Vector(benchmark::State& state) {
+    const std::int32_t count = count_of(state);
+    for (auto _ : state) {
+        auto values = std::make_unique<std::vector<std::int32_t>>();
+        for (std::int32_t value = 0; value < count; ++value) {
+            values->push_back(value);
+        }
+        benchmark::DoNotOptimize(values->back());
+        state.PauseTiming();
+        values.reset();
+        state.ResumeTiming();
+    }
+    report_per_element(state);
+}
+
+// Walk -----------------------------------------------------------------------
+
+void BM_Walk_List(benchmark::State& state) {
+    const OwnedList list = filled_list(count_of(state));
+    for (auto _ : state) {
+        const auto iter = lista::make_iterator(list.get());
+        std::int64_t sum = 0;
+        for (std::int32_t value = lista::next_value(*iter); value != lista::NO_VALUE;
+             value = lista::next_value(*iter)) {
+            sum += value;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    report_per_element(state);
+}
+
+void BM_Walk_ForwardList(benchmark::State& state) {
+    const auto list = filled_forward_list(count_of(state));
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        for (const std::int32_t value : *list) {
+            sum += value;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    report_per_element(state);
+}
+
+void BM_Walk_Vector(benchmark::State& state) {
+    const auto values = filled_vector(count_of(state));
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        for (const std::int32_t value : values) {
+            sum += value;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    report_per_element(state);
+}
+
+// Destroy --------------------------------------------------------------------
+
+void BM_Destroy_List(benchmark::State& state) {
+    const std::int32_t count = count_of(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        List* list = filled_list(count).release();
+        state.ResumeTiming();
+        lista::destroy_list(list);
+    }
+    report_per_element(state);
+}
+
+void BM_Destroy_ForwardList(benchmark::State& state) {
+    const std::int32_t count = count_of(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = filled_forward_list(count);
+        state.ResumeTiming();
+        list.reset();
+    }
+    report_per_element(state);
+}
+
+// Indexed access and size ----------------------------------------------------
+
+void BM_Get_LastIndex(benchmark::State& state) {
+    const std::int32_t count = count_of(state);
+    const OwnedList list = filled_list(count);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lista::get(list.get(), count - 1));
+    }
+    report_per_element(state);
+}
+
+// Each iteration removes the last value and appends it again, so the list
+// keeps its length; the append is constant time and the walk dominates.
+void BM_RemoveAt_LastIndex(benchmark::State& state) {
+    const std::int32_t count = count_of(state);
+    const OwnedList list = filled_list(count);
+    for (auto _ : state) {
+        const std::int32_t value = lista::remove_at(list.get(), count - 1);
+        lista::push_back(list.get(), value);
+        benchmark::DoNotOptimize(list->tail);
+    }
+    report_per_element(state);
+}
+
+void BM_GetSize(benchmark::State& state) {
+    const OwnedList list = filled_list(count_of(state));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lista::get_size(list.get()));
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+constexpr std::int64_t kSmallest = 1'000;
+constexpr std::int64_t kLargest = 1'000'000;
+
+void sizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->RangeMultiplier(10)->Range(kSmallest, kLargest);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Append_List)->Apply(sizes);
+BENCHMARK(BM_Append_ForwardList)->Apply(sizes);
+BENCHMARK(BM_Append_Vector)->Apply(sizes);
+BENCHMARK(BM_Walk_List)->Apply(sizes);
+BENCHMARK(BM_Walk_ForwardList)->Apply(sizes);
+BENCHMARK(BM_Walk_Vector)->Apply(sizes);
+BENCHMARK(BM_Destroy_List)->Apply(sizes);
+BENCHMARK(BM_Destroy_ForwardList)->Apply(sizes);
+BENCHMARK(BM_Get_LastIndex)->Apply(sizes)->Complexity(benchmark::oN);
+BENCHMARK(BM_RemoveAt_LastIndex)->Apply(sizes)->Complexity(benchmark::oN);
+BENCHMARK(BM_GetSize)->Apply(sizes)->Complexity(benchmark::o1);
+
+BENCHMARK_MAIN();
