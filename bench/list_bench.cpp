@@ -138,6 +138,7 @@ void BM_Walk_ForwardList(benchmark::State& state) {
     for (auto _ : state) {
         std::int64_t sum = 0;
         for (const std::int32_t value : *list) {
+            // cppcheck-suppress useStlAlgorithm ; the range-for loop is what is measured
             sum += value;
         }
         benchmark::DoNotOptimize(sum);
@@ -150,6 +151,7 @@ void BM_Walk_Vector(benchmark::State& state) {
     for (auto _ : state) {
         std::int64_t sum = 0;
         for (const std::int32_t value : values) {
+            // cppcheck-suppress useStlAlgorithm ; the range-for loop is what is measured
             sum += value;
         }
         benchmark::DoNotOptimize(sum);
