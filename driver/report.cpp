@@ -110,6 +110,7 @@ void run_list_tests(std::ostream& out) {
     out << "Test lista wskaznikowa";
     end_line(out);
 
+    // Never destroyed: the list under test lives until the process ends.
     List* list = create_list();
     print_list(list, out);
     for (std::int32_t value = 0; value < 5; ++value) {
