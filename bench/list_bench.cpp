@@ -133,11 +133,11 @@ void BM_Walk_List(benchmark::State& state) {
     report_per_element(state);
 }
 
-void BM_Walk_ForwardList(benchmark::State& state) {
-    const auto list = filled_forward_list(count_of(state));
+template <typename Range>
+void walk_with_range_for(benchmark::State& state, const Range& range) {
     for (auto _ : state) {
         std::int64_t sum = 0;
-        for (const std::int32_t value : *list) {
+        for (const std::int32_t value : range) {
             // cppcheck-suppress useStlAlgorithm ; the range-for loop is what is measured
             sum += value;
         }
@@ -146,17 +146,12 @@ void BM_Walk_ForwardList(benchmark::State& state) {
     report_per_element(state);
 }
 
+void BM_Walk_ForwardList(benchmark::State& state) {
+    walk_with_range_for(state, *filled_forward_list(count_of(state)));
+}
+
 void BM_Walk_Vector(benchmark::State& state) {
-    const auto values = filled_vector(count_of(state));
-    for (auto _ : state) {
-        std::int64_t sum = 0;
-        for (const std::int32_t value : values) {
-            // cppcheck-suppress useStlAlgorithm ; the range-for loop is what is measured
-            sum += value;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    report_per_element(state);
+    walk_with_range_for(state, filled_vector(count_of(state)));
 }
 
 // Destroy --------------------------------------------------------------------
