@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/case_names.hpp"
@@ -125,11 +127,16 @@ TEST_P(CheckIterator, PassesOnlyWhenTheWalkYieldsExactlyTab) {
 
 // The marker stored in the list ends the walk early, so the check sees a
 // walk shorter than tab.
-INSTANTIATE_TEST_SUITE_P(Cases, CheckIterator, ::testing::ValuesIn([] {
-                             auto cases = kCheckCases;
-                             cases.at(2).differs = true;
-                             return cases;
-                         }()),
+std::vector<CheckCase> iterator_cases() {
+    auto cases = kCheckCases;
+    const auto marker =
+        std::ranges::find(cases, std::string_view{"stored marker"},
+                          [](const CheckCase& c) { return std::string_view{c.name}; });
+    marker->differs = true;
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CheckIterator, ::testing::ValuesIn(iterator_cases()),
                          testing::CaseName{});
 
 TEST(CheckIterator, NeverReadsPastTheEndOfTab) {
