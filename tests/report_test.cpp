@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ostream>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -132,6 +133,9 @@ std::vector<CheckCase> iterator_cases() {
     const auto marker =
         std::ranges::find(cases, std::string_view{"stored marker"},
                           [](const CheckCase& c) { return std::string_view{c.name}; });
+    if (marker == cases.end()) {
+        throw std::logic_error{"the case table has no case named \"stored marker\""};
+    }
     marker->differs = true;
     return cases;
 }
