@@ -18,15 +18,12 @@
 
 #include "list/iterator.hpp"
 #include "list/list.hpp"
+#include "support/lists.hpp"
 
 namespace {
 
 using lista::List;
-
-struct ListDeleter {
-    void operator()(List* list) const { lista::destroy_list(list); }
-};
-using OwnedList = std::unique_ptr<List, ListDeleter>;
+using lista::support::OwnedList;
 
 std::int32_t count_of(const benchmark::State& state) {
     return static_cast<std::int32_t>(state.range(0));

@@ -25,7 +25,7 @@
 
 #include "list/iterator.hpp"
 #include "list/list.hpp"
-#include "tests/support/list_check.hpp"
+#include "support/lists.hpp"
 
 namespace {
 
@@ -215,7 +215,7 @@ private:
 
     void node_after(std::int32_t value) {
         const Node* found = lista::node_after(list_, value);
-        const auto nodes = lista::testing::nodes_of(*list_);
+        const auto nodes = lista::support::nodes_of(*list_);
         const Node* expected = nullptr;
         for (std::size_t i = 0; i < model_.size(); ++i) {
             if (model_[i] == value) {
@@ -264,12 +264,12 @@ private:
     }
 
     void check() const {
-        const std::string_view broken = lista::testing::broken_invariant(*list_);
+        const std::string_view broken = lista::support::broken_invariant(*list_);
         if (!broken.empty()) {
             fail(broken);
         }
-        expect(lista::testing::values_of(*list_) == model_, "contents");
-        const auto nodes = lista::testing::nodes_of(*list_);
+        expect(lista::support::values_of(*list_) == model_, "contents");
+        const auto nodes = lista::support::nodes_of(*list_);
         for (const auto& walker : walkers_) {
             if (!walker) {
                 continue;

@@ -4,18 +4,33 @@
 //
 // An Iterator yields the list's values from head to tail, one per call of
 // next_value, and NO_VALUE once it has passed the last node. It borrows the
-// list: the list must outlive every use of the iterator, and the node under
-// current must stay in the list while the iterator is in use. Appending is
-// safe at any time; a value appended while the walk has not yet passed the
-// tail is yielded, one appended after the walk ended is not. Removing a node
-// beyond current only shortens the walk.
+// list and never alters it; it is handed out in a std::unique_ptr, so it is
+// freed when its holder goes out of scope.
 //
-// The iterator cannot tell a stored NO_VALUE from the end of the walk.
+// The usual walk:
+//
+//   const auto iter = make_iterator(list);
+//   for (std::int32_t value = next_value(*iter); value != NO_VALUE;
+//        value = next_value(*iter)) {
+//       use(value);
+//   }
+//
+// While an iterator is in use, its caller
+//   - may append at any time: a value appended before the walk has passed
+//     the tail is yielded; one appended after the walk ended is not;
+//   - may remove values already yielded, and values not yet reached (which
+//     only shortens the walk);
+//   - must not remove the node the iterator stands on (iter->current, the
+//     one whose value the next call yields), nor destroy the list: the list
+//     must outlive every use of the iterator.
+//
+// The walk cannot tell a stored NO_VALUE from its end: the loop above stops
+// early at such a value.
 
 #include <cstdint>
 #include <memory>
 
-#include "list/list.hpp"
+#include "list.hpp"
 
 namespace lista {
 

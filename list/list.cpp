@@ -1,5 +1,8 @@
 #include "list/list.hpp"
 
+#include <limits>
+#include <stdexcept>
+
 namespace lista {
 
 namespace {
@@ -19,6 +22,9 @@ Node* create_node(std::int32_t value) {
 }
 
 void push_back(List* list, std::int32_t value) {
+    if (list->size == std::numeric_limits<std::int32_t>::max()) {
+        throw std::length_error{"lista::push_back: the list holds the largest count"};
+    }
     Node* node = create_node(value);
     if (list->head == nullptr) {
         list->head = node;

@@ -31,6 +31,8 @@
 //
 // Records are allocated with new, so an allocation failure throws
 // std::bad_alloc out of the operation, and the list is left as it was.
+// push_back on a list that already counts the largest int32 throws
+// std::length_error, as std::vector does past its max_size.
 // Only get_size and destroy_list accept a null list; every other operation
 // requires a valid, non-null list. Single-threaded: no operation locks.
 
@@ -59,8 +61,10 @@ struct List {
 // it is linked into a list. Throws std::bad_alloc when out of memory.
 [[nodiscard]] Node* create_node(std::int32_t value);
 
-// Appends value after the last node; size grows by 1. On allocation failure
-// throws std::bad_alloc and the list is left unaltered.
+// Appends value after the last node; size grows by 1. Throws
+// std::length_error, before allocating, when size is already the largest
+// int32, and std::bad_alloc when out of memory; either way the list is left
+// unaltered.
 void push_back(List* list, std::int32_t value);
 
 // Returns the value at index, or NO_VALUE when index is negative or not

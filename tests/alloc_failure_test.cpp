@@ -21,8 +21,9 @@
 #include "driver/report.hpp"
 #include "list/iterator.hpp"
 #include "list/list.hpp"
-#include "tests/support/list_testing.hpp"
-#include "tests/support/recording_stream.hpp"
+#include "list_assertions.hpp"
+#include "support/lists.hpp"
+#include "support/recording_buffer.hpp"
 
 namespace {
 
@@ -73,10 +74,10 @@ void operator delete(void* block, std::size_t /*size*/) noexcept {
 namespace lista {
 namespace {
 
-using testing::keeps_invariants;
-using testing::make_list;
-using testing::nodes_of;
-using testing::values_of;
+using support::keeps_invariants;
+using support::make_list;
+using support::nodes_of;
+using support::values_of;
 
 constexpr std::size_t kNeverFail = 0;
 
@@ -209,7 +210,7 @@ protected:
     void SetUp() override {
         // The first number written through a locale may allocate its cache;
         // that must happen before any allocation is counted.
-        testing::RecordingBuffer warm_up;
+        support::RecordingBuffer warm_up;
         std::ostream out{&warm_up};
         out << 1 << std::flush;
         report_ = expected_report();
@@ -220,7 +221,7 @@ protected:
 };
 
 TEST_F(RunListTestsFailure, AFullRunAllocatesTheListEightNodesAndOneIterator) {
-    testing::RecordingBuffer buffer;
+    support::RecordingBuffer buffer;
     std::ostream out{&buffer};
     const FaultPlan plan{kNeverFail};
     run_list_tests(out);
@@ -235,7 +236,7 @@ TEST_F(RunListTestsFailure, AFullRunAllocatesTheListEightNodesAndOneIterator) {
 TEST_F(RunListTestsFailure, EveryFailedAllocationEndsTheRunAfterAPrefixOfTheReport) {
     std::size_t allocations = 0;
     {
-        testing::RecordingBuffer buffer;
+        support::RecordingBuffer buffer;
         std::ostream out{&buffer};
         const FaultPlan plan{kNeverFail};
         run_list_tests(out);
@@ -247,7 +248,7 @@ TEST_F(RunListTestsFailure, EveryFailedAllocationEndsTheRunAfterAPrefixOfTheRepo
     for (std::size_t fail_at = 1; fail_at <= allocations; ++fail_at) {
         SCOPED_TRACE("allocation " + std::to_string(fail_at) + " of " +
                      std::to_string(allocations) + " fails");
-        testing::RecordingBuffer buffer;
+        support::RecordingBuffer buffer;
         std::ostream out{&buffer};
         const FaultPlan plan{fail_at};
         EXPECT_THROW(run_list_tests(out), std::bad_alloc);

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/support/list_testing.hpp"
+#include "support/lists.hpp"
 
 namespace lista {
 namespace {
 
-using testing::make_list;
+using support::make_list;
 using Values = std::vector<std::int32_t>;
 
 // Calls next_value until it gives NO_VALUE, at most limit times.
@@ -50,7 +50,7 @@ TEST(NextValue, YieldsEveryValueInOrderThenNoValueForever) {
         EXPECT_EQ(iter->current, nullptr);
     }
     EXPECT_EQ(iter->position, 0);
-    EXPECT_EQ(testing::values_of(*list), (Values{0, 1, 3, 4, 6, 7}));
+    EXPECT_EQ(support::values_of(*list), (Values{0, 1, 3, 4, 6, 7}));
 }
 
 TEST(NextValue, YieldsAValueAppendedWhileStillWalking) {

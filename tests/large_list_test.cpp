@@ -7,7 +7,7 @@
 
 #include "list/iterator.hpp"
 #include "list/list.hpp"
-#include "tests/support/list_testing.hpp"
+#include "list_assertions.hpp"
 
 namespace lista {
 namespace {
@@ -20,7 +20,7 @@ TEST(LargeList, TenMillionValuesAreAppendedWalkedRemovedAndDestroyed) {
         push_back(list, value);
     }
     ASSERT_EQ(get_size(list), kCount);
-    ASSERT_TRUE(testing::keeps_invariants(list));
+    ASSERT_TRUE(support::keeps_invariants(list));
 
     const auto iter = make_iterator(list);
     std::int32_t expected = 0;
@@ -37,7 +37,7 @@ TEST(LargeList, TenMillionValuesAreAppendedWalkedRemovedAndDestroyed) {
     EXPECT_EQ(remove_at(list, kCount - 1), kCount - 1);
     EXPECT_EQ(get_size(list), kCount - 1);
     EXPECT_EQ(list->tail->value, kCount - 2);
-    EXPECT_TRUE(testing::keeps_invariants(list));
+    EXPECT_TRUE(support::keeps_invariants(list));
 
     destroy_list(list);
 }

@@ -7,22 +7,23 @@
 #include <ostream>
 #include <vector>
 
-#include "tests/support/list_testing.hpp"
+#include "list_assertions.hpp"
+#include "support/lists.hpp"
 
 namespace lista {
 namespace {
 
-using testing::keeps_invariants;
-using testing::make_list;
-using testing::nodes_of;
-using testing::values_of;
+using support::keeps_invariants;
+using support::make_list;
+using support::nodes_of;
+using support::values_of;
 using Values = std::vector<std::int32_t>;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 TEST(CreateList, GivesAnEmptyList) {
-    const testing::OwnedList list{create_list()};
+    const support::OwnedList list{create_list()};
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->head, nullptr);
     EXPECT_EQ(list->tail, nullptr);
@@ -40,7 +41,7 @@ TEST(CreateNode, HoldsTheValueAndLinksNothing) {
 }
 
 TEST(PushBack, FirstValueBecomesBothHeadAndTail) {
-    const testing::OwnedList list{create_list()};
+    const support::OwnedList list{create_list()};
     push_back(list.get(), 7);
     ASSERT_TRUE(keeps_invariants(list.get()));
     EXPECT_EQ(list->head, list->tail);
@@ -49,7 +50,7 @@ TEST(PushBack, FirstValueBecomesBothHeadAndTail) {
 }
 
 TEST(PushBack, LinksEachValueAfterTheTailInOrder) {
-    const testing::OwnedList list{create_list()};
+    const support::OwnedList list{create_list()};
     Values expected;
     for (const std::int32_t value : {3, -8, 3, kMin, kMax, 0}) {
         const Node* old_tail = list->tail;
@@ -201,7 +202,7 @@ TEST(GetSize, GivesNoValueForANullList) {
 }
 
 TEST(GetSize, FollowsEveryAppendAndRemoval) {
-    const testing::OwnedList list{create_list()};
+    const support::OwnedList list{create_list()};
     EXPECT_EQ(get_size(list.get()), 0);
     push_back(list.get(), 1);
     push_back(list.get(), 2);

@@ -12,19 +12,19 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/support/case_names.hpp"
-#include "tests/support/list_testing.hpp"
-#include "tests/support/recording_stream.hpp"
+#include "case_names.hpp"
+#include "support/lists.hpp"
+#include "support/recording_buffer.hpp"
 
 namespace lista {
 namespace {
 
-using testing::make_list;
+using support::make_list;
 using Values = std::vector<std::int32_t>;
 
 // A stream whose text and flushes the test can inspect.
 struct Capture {
-    testing::RecordingBuffer buffer;
+    support::RecordingBuffer buffer;
     std::ostream out{&buffer};
 };
 
@@ -45,7 +45,7 @@ TEST_P(PrintList, WritesOneValuePerFlushedLineOrSaysTheListIsEmpty) {
     print_list(list.get(), capture.out);
     EXPECT_EQ(capture.buffer.text(), GetParam().expected);
     EXPECT_TRUE(capture.buffer.lines_end_with_flush());
-    EXPECT_EQ(testing::values_of(*list), GetParam().contents);
+    EXPECT_EQ(support::values_of(*list), GetParam().contents);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,10 +88,10 @@ TEST_P(CheckList, PassesOnlyWhenTheListHoldsExactlyTab) {
     EXPECT_EQ(check_list(list.get(), c.tab, capture.out), c.differs);
     EXPECT_EQ(capture.buffer.text(), c.differs ? "!!! BLAD !!!\n" : " OK \n");
     EXPECT_TRUE(capture.buffer.lines_end_with_flush());
-    EXPECT_EQ(testing::values_of(*list), c.contents);
+    EXPECT_EQ(support::values_of(*list), c.contents);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CheckList, ::testing::ValuesIn(kCheckCases), testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, CheckList, ::testing::ValuesIn(kCheckCases), support::CaseName{});
 
 TEST(CheckList, NullListDiffersFromEveryTab) {
     const std::array<std::int32_t, 2> tab{0, 1};
@@ -123,7 +123,7 @@ TEST_P(CheckIterator, PassesOnlyWhenTheWalkYieldsExactlyTab) {
     EXPECT_EQ(capture.buffer.text(),
               c.differs ? "Test iteratora: !!! BLAD !!!\n" : "Test iteratora: OK\n");
     EXPECT_TRUE(capture.buffer.lines_end_with_flush());
-    EXPECT_EQ(testing::values_of(*list), c.contents);
+    EXPECT_EQ(support::values_of(*list), c.contents);
 }
 
 // The marker stored in the list ends the walk early, so the check sees a
@@ -141,7 +141,7 @@ std::vector<CheckCase> iterator_cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckIterator, ::testing::ValuesIn(iterator_cases()),
-                         testing::CaseName{});
+                         support::CaseName{});
 
 TEST(CheckIterator, NeverReadsPastTheEndOfTab) {
     const std::array<std::int32_t, 5> storage{0, 1, 3, 4, 5};

@@ -1,11 +1,14 @@
 # Runs the program and checks its report byte for byte.
 #
 #   cmake -D PROGRAM=<lista> -D EXPECTED=<file> -D WORK_DIR=<dir>
-#         [-D WITH_ARGUMENTS=ON] -P run_report.cmake
+#         [-D WITH_ARGUMENTS=ON] [-D LINE_END=CRLF] [-D EMULATOR=<wine>]
+#         -P run_report.cmake
 #
 # Passes when the program exits with 0, writes nothing to standard error, and
 # writes exactly the expected bytes to standard output. With WITH_ARGUMENTS the
-# program is given arguments, which it must ignore.
+# program is given arguments, which it must ignore. With LINE_END=CRLF every
+# LF of the expected file is expected as CR LF, as a Windows program writes
+# it. EMULATOR, when set, runs the program (wine for a Windows build).
 
 foreach(required PROGRAM EXPECTED WORK_DIR)
   if(NOT DEFINED ${required})
@@ -25,7 +28,7 @@ set(out "${WORK_DIR}/stdout")
 set(err "${WORK_DIR}/stderr")
 
 execute_process(
-  COMMAND "${PROGRAM}" ${arguments}
+  COMMAND ${EMULATOR} "${PROGRAM}" ${arguments}
   OUTPUT_FILE "${out}"
   ERROR_FILE "${err}"
   RESULT_VARIABLE status)
@@ -41,15 +44,25 @@ if(err_size GREATER 0)
   string(APPEND failures "standard error is not empty:\n${err_text}\n")
 endif()
 
-execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E compare_files "${out}" "${EXPECTED}"
-  RESULT_VARIABLE differs)
-if(NOT differs EQUAL 0)
-  file(READ "${out}" out_hex HEX)
-  file(READ "${EXPECTED}" expected_hex HEX)
-  string(APPEND failures "standard output differs from ${EXPECTED}\n"
-    "  written (hex): ${out_hex}\n"
-    "  expected (hex): ${expected_hex}\n")
+# Compared as hex, one "xx " per byte, so that line ends can be rewritten
+# byte by byte.
+function(read_bytes file result)
+  file(READ "${file}" hex HEX)
+  string(REGEX REPLACE "(..)" "\\1 " hex "${hex}")
+  set(${result} "${hex}" PARENT_SCOPE)
+endfunction()
+
+read_bytes("${out}" written)
+read_bytes("${EXPECTED}" expected)
+set(expected_name "${EXPECTED}")
+if(LINE_END STREQUAL "CRLF")
+  string(REPLACE "0a " "0d 0a " expected "${expected}")
+  set(expected_name "${EXPECTED} with CR LF line ends")
+endif()
+if(NOT written STREQUAL expected)
+  string(APPEND failures "standard output differs from ${expected_name}\n"
+    "  written (hex): ${written}\n"
+    "  expected (hex): ${expected}\n")
 endif()
 
 if(failures)

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "list/list.hpp"
-#include "tests/support/case_names.hpp"
-#include "tests/support/recording_stream.hpp"
+#include "case_names.hpp"
+#include "support/recording_buffer.hpp"
 
 namespace lista {
 namespace {
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         EqualCase{"empty and non-empty", {}, {0}, false},
         EqualCase{"reordered", {1, 0}, {0, 1}, false},
         EqualCase{"extremes", {-2147483647 - 1, 2147483647}, {-2147483647 - 1, 2147483647}, true}),
-    testing::CaseName{});
+    support::CaseName{});
 
 // Spans over one buffer: equal lengths must compare values, not addresses.
 TEST(ArraysEqual, ComparesValuesOfOverlappingViews) {
@@ -67,7 +67,7 @@ std::ostream& operator<<(std::ostream& out, const PrintCase& c) {
 class PrintArray : public ::testing::TestWithParam<PrintCase> {};
 
 TEST_P(PrintArray, WritesTheValuesOnOneFlushedLine) {
-    testing::RecordingBuffer buffer;
+    support::RecordingBuffer buffer;
     std::ostream out{&buffer};
     print_array(GetParam().values, out);
     EXPECT_EQ(buffer.text(), GetParam().expected);
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HashCase{"long negative string wraps", std::string(1'000'000, '\x80'),
                                // 2^32 - (1,000,000 * 128 * 71 modulo 2^32) = 2^32 - 498,065,408.
                                3796901888U}),
-    testing::CaseName{});
+    support::CaseName{});
 
 }  // namespace
 }  // namespace lista

@@ -9,7 +9,7 @@
 #include <streambuf>
 #include <string_view>
 
-namespace lista::testing {
+namespace lista::support {
 
 class RecordingBuffer : public std::streambuf {
 public:
@@ -51,4 +51,4 @@ private:
     std::size_t flush_count_ = 0;
 };
 
-}  // namespace lista::testing
+}  // namespace lista::support

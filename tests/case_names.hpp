@@ -8,7 +8,7 @@
 #include <cctype>
 #include <string>
 
-namespace lista::testing {
+namespace lista::support {
 
 struct CaseName {
     template <typename Case>
@@ -23,4 +23,4 @@ struct CaseName {
     }
 };
 
-}  // namespace lista::testing
+}  // namespace lista::support

@@ -1,14 +1,37 @@
 #pragma once
 
-// Checks of a list's structure, shared by the unit tests and the fuzzer.
+// Lists in checking code: an owning handle, building a list from values,
+// reading back its values and nodes, and a check of its invariants.
 
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "list/list.hpp"
 
-namespace lista::testing {
+namespace lista::support {
+
+struct ListDeleter {
+    void operator()(List* list) const { destroy_list(list); }
+};
+
+// A list with one owner; destroyed with destroy_list at the end of scope.
+using OwnedList = std::unique_ptr<List, ListDeleter>;
+
+inline OwnedList make_list(std::span<const std::int32_t> values) {
+    OwnedList list{create_list()};
+    for (const std::int32_t value : values) {
+        push_back(list.get(), value);
+    }
+    return list;
+}
+
+inline OwnedList make_list(std::initializer_list<std::int32_t> values) {
+    return make_list(std::span<const std::int32_t>{values.begin(), values.size()});
+}
 
 // Returns a description of the first invariant that list breaks, or an
 // empty view when it keeps them all. Safe on a corrupt chain: it follows at
@@ -63,4 +86,4 @@ inline std::vector<const Node*> nodes_of(const List& list) {
     return nodes;
 }
 
-}  // namespace lista::testing
+}  // namespace lista::support

@@ -1,0 +1,40 @@
+# GoogleTest for the tests: Debian's prebuilt libgtest-dev, or, where that
+# cannot be linked (a Windows cross-build, a build against libc++), built
+# here from the sources that Debian's googletest package installs, with this
+# build's compiler and flags. Nothing is downloaded.
+
+if(NOT LISTA_GTEST_FROM_SOURCE)
+  find_package(GTest REQUIRED)
+  return()
+endif()
+
+set(LISTA_GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH
+  "GoogleTest sources to build the tests with (Debian's googletest package)")
+if(NOT EXISTS ${LISTA_GOOGLETEST_SOURCE_DIR}/googletest/CMakeLists.txt)
+  message(FATAL_ERROR
+    "GoogleTest sources are not in ${LISTA_GOOGLETEST_SOURCE_DIR}. "
+    "Install them with: apt-get install googletest "
+    "(or set LISTA_GOOGLETEST_SOURCE_DIR to a GoogleTest source tree).")
+endif()
+
+block()
+  # GoogleTest's own options must take these values, and it is linked into
+  # the test binaries only, so it stays static whatever BUILD_SHARED_LIBS is.
+  set(CMAKE_POLICY_DEFAULT_CMP0077 NEW)
+  set(CMAKE_POLICY_DEFAULT_CMP0069 NEW)
+  set(BUILD_SHARED_LIBS OFF)
+  set(BUILD_GMOCK OFF)
+  set(INSTALL_GTEST OFF)
+  set(gtest_force_shared_crt ON)
+  set(CMAKE_COMPILE_WARNING_AS_ERROR OFF)
+  set(CMAKE_INTERPROCEDURAL_OPTIMIZATION_RELEASE OFF)
+  add_subdirectory(${LISTA_GOOGLETEST_SOURCE_DIR} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endblock()
+if(MINGW)
+  # GoogleTest marks symbols with a visibility that PE objects do not have.
+  target_compile_options(gtest PRIVATE -Wno-attributes)
+endif()
+if(NOT TARGET GTest::gtest_main)
+  add_library(GTest::gtest ALIAS gtest)
+  add_library(GTest::gtest_main ALIAS gtest_main)
+endif()
