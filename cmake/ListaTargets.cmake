@@ -43,11 +43,10 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
       list(APPEND lista_hardening_compile_flags ${flag})
     endif()
   endforeach()
-  # Where the guard's runtime is a library of its own (libssp on MinGW), the
-  # link needs the flag too; elsewhere it changes nothing there.
-  if(lista_has_fstack_protector_strong)
-    list(APPEND lista_hardening_link_flags -fstack-protector-strong)
-  endif()
+  # The link gets them too: with link-time optimisation that is where the
+  # code is generated, and MinGW links the stack guard's runtime (libssp)
+  # only when it sees the flag.
+  list(APPEND lista_hardening_link_flags ${lista_hardening_compile_flags})
   # A compiler that already defines _FORTIFY_SOURCE (as Ubuntu's does) would
   # warn about the redefinition.
   list(APPEND lista_hardening_compile_flags -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)

@@ -190,7 +190,7 @@ private:
     }
 
     [[nodiscard]] bool a_walker_stands_on(std::size_t index) const {
-        return std::ranges::any_of(walkers_, [index](const std::optional<Walker>& walker) {
+        return std::any_of(walkers_.begin(), walkers_.end(), [index](const std::optional<Walker>& walker) {
             return walker && walker->position == index;
         });
     }

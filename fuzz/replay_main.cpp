@@ -30,7 +30,7 @@ std::vector<std::filesystem::path> inputs_named(std::span<char*> arguments) {
             inputs.push_back(path);
         }
     }
-    std::ranges::sort(inputs);
+    std::sort(inputs.begin(), inputs.end());
     return inputs;
 }
 

@@ -11,9 +11,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <new>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +24,7 @@
 #include "driver/report.hpp"
 #include "list/iterator.hpp"
 #include "list/list.hpp"
+#include "case_names.hpp"
 #include "list_assertions.hpp"
 #include "support/lists.hpp"
 #include "support/recording_buffer.hpp"
@@ -152,7 +156,30 @@ TEST_P(PushBackFailure, ThrowsBadAllocAndLeavesTheListUnalteredAndUsable) {
 INSTANTIATE_TEST_SUITE_P(Lists, PushBackFailure,
                          ::testing::Values(std::vector<std::int32_t>{},
                                            std::vector<std::int32_t>{1},
-                                           std::vector<std::int32_t>{1, 2, 3}));
+                                           std::vector<std::int32_t>{1, 2, 3}),
+                         [](const ::testing::TestParamInfo<std::vector<std::int32_t>>& info) {
+                             return "list_of_" + std::to_string(info.param.size());
+                         });
+
+// A real one-node list whose count claims the largest int32: one more would
+// overflow it, so push_back must refuse before it allocates a node.
+TEST(PushBackAtTheLargestCount, ThrowsLengthErrorBeforeAllocatingAndLeavesTheListUnaltered) {
+    const auto list = make_list({1});
+    list->size = std::numeric_limits<std::int32_t>::max();
+    const Snapshot before{*list};
+    {
+        const FaultPlan plan{kNeverFail};
+        EXPECT_THROW(push_back(list.get(), 2), std::length_error);
+        // The exception may allocate its message; no node is made or kept.
+        EXPECT_EQ(FaultPlan::live(), 0U);
+    }
+    EXPECT_EQ(Snapshot{*list}, before);
+
+    list->size = 1;
+    push_back(list.get(), 2);
+    ASSERT_TRUE(keeps_invariants(list.get()));
+    EXPECT_EQ(values_of(*list), (std::vector<std::int32_t>{1, 2}));
+}
 
 TEST(MakeIteratorFailure, ThrowsBadAllocAndLeavesTheListUnaltered) {
     const auto list = make_list({1, 2});
@@ -192,6 +219,41 @@ TEST(Ownership, EachOperationAllocatesAndFreesExactlyWhatItOwns) {
     destroy_list(list);
     EXPECT_EQ(FaultPlan::live(), 0U);
 }
+
+struct Shape {
+    const char* name;
+    std::vector<std::int32_t> appended;
+    std::vector<std::int32_t> removed_at;  // indices, in order, after the appends
+};
+
+std::ostream& operator<<(std::ostream& out, const Shape& shape) {
+    return out << shape.name;
+}
+
+class DestroyList : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(DestroyList, FreesEveryNodeAndTheRecord) {
+    const Shape& shape = GetParam();
+    const FaultPlan plan{kNeverFail};
+    List* list = create_list();
+    for (const std::int32_t value : shape.appended) {
+        push_back(list, value);
+    }
+    for (const std::int32_t index : shape.removed_at) {
+        remove_at(list, index);
+    }
+    ASSERT_EQ(FaultPlan::live(), static_cast<std::size_t>(get_size(list)) + 1);
+    destroy_list(list);
+    EXPECT_EQ(FaultPlan::live(), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, DestroyList,
+    ::testing::Values(Shape{"empty", {}, {}}, Shape{"one node", {1}, {}},
+                      Shape{"three nodes", {1, 2, 3}, {}},
+                      Shape{"emptied by removals", {1, 2}, {0, 0}},
+                      Shape{"head removed", {1, 2, 3}, {0}}, Shape{"tail removed", {1, 2, 3}, {2}}),
+    support::CaseName{});
 
 // The self-test keeps its list until the process ends. Here the list is the
 // first block the run allocated; destroying it must free all that is left.

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
+#include "list/list.hpp"
 #include "support/lists.hpp"
 
 namespace lista {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <ostream>
 #include <vector>
 
+#include "case_names.hpp"
 #include "list_assertions.hpp"
 #include "support/lists.hpp"
 
@@ -73,14 +76,14 @@ TEST(PushBack, StoresNoValueLikeAnyOtherValue) {
 }
 
 struct IndexCase {
+    const char* name;
     Values contents;
     std::int32_t index;
     std::int32_t expected;
 };
 
 std::ostream& operator<<(std::ostream& out, const IndexCase& c) {
-    out << "{list of " << c.contents.size() << ", index " << c.index << "}";
-    return out;
+    return out << c.name;
 }
 
 const Values kFive{10, 11, 12, 13, 14};
@@ -98,14 +101,21 @@ TEST_P(Get, GivesTheValueAtTheIndexOrNoValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Indices, Get,
-    ::testing::Values(IndexCase{{}, 0, NO_VALUE}, IndexCase{{}, 1, NO_VALUE},
-                      IndexCase{{}, -1, NO_VALUE}, IndexCase{kFive, 0, 10}, IndexCase{kFive, 2, 12},
-                      IndexCase{kFive, 4, 14}, IndexCase{kFive, 5, NO_VALUE},
-                      IndexCase{kFive, 6, NO_VALUE}, IndexCase{kFive, -1, NO_VALUE},
-                      IndexCase{kFive, kMin, NO_VALUE}, IndexCase{kFive, kMax, NO_VALUE},
-                      IndexCase{{NO_VALUE}, 0, NO_VALUE}));
+    ::testing::Values(IndexCase{"empty list index 0", {}, 0, NO_VALUE},
+                      IndexCase{"empty list index 1", {}, 1, NO_VALUE},
+                      IndexCase{"empty list index -1", {}, -1, NO_VALUE},
+                      IndexCase{"first", kFive, 0, 10}, IndexCase{"middle", kFive, 2, 12},
+                      IndexCase{"last", kFive, 4, 14},
+                      IndexCase{"index equal to size", kFive, 5, NO_VALUE},
+                      IndexCase{"index past size", kFive, 6, NO_VALUE},
+                      IndexCase{"index -1", kFive, -1, NO_VALUE},
+                      IndexCase{"smallest index", kFive, kMin, NO_VALUE},
+                      IndexCase{"largest index", kFive, kMax, NO_VALUE},
+                      IndexCase{"stored marker", {NO_VALUE}, 0, NO_VALUE}),
+    support::CaseName{});
 
 struct RemoveCase {
+    const char* name;
     Values contents;
     std::int32_t index;
     std::int32_t returned;
@@ -113,8 +123,7 @@ struct RemoveCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const RemoveCase& c) {
-    out << "{list of " << c.contents.size() << ", index " << c.index << "}";
-    return out;
+    return out << c.name;
 }
 
 class RemoveAt : public ::testing::TestWithParam<RemoveCase> {};
@@ -130,12 +139,19 @@ TEST_P(RemoveAt, RemovesTheValueAtTheIndexAndRelinks) {
 INSTANTIATE_TEST_SUITE_P(
     Indices, RemoveAt,
     ::testing::Values(
-        RemoveCase{kFive, 0, 10, {11, 12, 13, 14}}, RemoveCase{kFive, 2, 12, {10, 11, 13, 14}},
-        RemoveCase{kFive, 4, 14, {10, 11, 12, 13}}, RemoveCase{{5}, 0, 5, {}},
-        RemoveCase{{5, 5, 5}, 1, 5, {5, 5}}, RemoveCase{{NO_VALUE, 1}, 0, NO_VALUE, {1}},
-        RemoveCase{kFive, 5, NO_VALUE, kFive}, RemoveCase{kFive, kMax, NO_VALUE, kFive},
-        RemoveCase{kFive, -1, NO_VALUE, kFive}, RemoveCase{kFive, kMin, NO_VALUE, kFive},
-        RemoveCase{{}, 0, NO_VALUE, {}}, RemoveCase{{}, -1, NO_VALUE, {}}));
+        RemoveCase{"first", kFive, 0, 10, {11, 12, 13, 14}},
+        RemoveCase{"middle", kFive, 2, 12, {10, 11, 13, 14}},
+        RemoveCase{"last", kFive, 4, 14, {10, 11, 12, 13}},
+        RemoveCase{"only element", {5}, 0, 5, {}},
+        RemoveCase{"one of equal values", {5, 5, 5}, 1, 5, {5, 5}},
+        RemoveCase{"stored marker", {NO_VALUE, 1}, 0, NO_VALUE, {1}},
+        RemoveCase{"index equal to size", kFive, 5, NO_VALUE, kFive},
+        RemoveCase{"largest index", kFive, kMax, NO_VALUE, kFive},
+        RemoveCase{"index -1", kFive, -1, NO_VALUE, kFive},
+        RemoveCase{"smallest index", kFive, kMin, NO_VALUE, kFive},
+        RemoveCase{"empty list index 0", {}, 0, NO_VALUE, {}},
+        RemoveCase{"empty list index -1", {}, -1, NO_VALUE, {}}),
+    support::CaseName{});
 
 TEST(RemoveAtOutOfRange, LeavesEveryNodeHeadTailAndSizeAsTheyWere) {
     for (const std::int32_t index : {-1, -2, kMin, 3, 4, kMax}) {
@@ -214,14 +230,14 @@ TEST(GetSize, FollowsEveryAppendAndRemoval) {
 }
 
 struct NodeAfterCase {
+    const char* name;
     Values contents;
     std::int32_t value;
     std::int32_t index_of_result;  // -1 when the result is null
 };
 
 std::ostream& operator<<(std::ostream& out, const NodeAfterCase& c) {
-    out << "{list of " << c.contents.size() << ", value " << c.value << "}";
-    return out;
+    return out << c.name;
 }
 
 class NodeAfter : public ::testing::TestWithParam<NodeAfterCase> {};
@@ -238,29 +254,20 @@ TEST_P(NodeAfter, GivesTheNodeAfterTheFirstMatchOrNull) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, NodeAfter,
-    ::testing::Values(NodeAfterCase{{1, 2, 3}, 1, 1}, NodeAfterCase{{1, 2, 3}, 2, 2},
-                      NodeAfterCase{{1, 2, 3}, 3, -1}, NodeAfterCase{{1, 2, 3}, 4, -1},
-                      NodeAfterCase{{7, 1, 7, 2}, 7, 1}, NodeAfterCase{{1, 7, 2, 7}, 7, 2},
-                      NodeAfterCase{{NO_VALUE, 5}, NO_VALUE, 1}, NodeAfterCase{{}, 0, -1}));
-
-TEST(NodeAfter, MatchInTheLastNodeOfASingleNodeListGivesNull) {
-    const auto list = make_list({4});
-    EXPECT_EQ(node_after(list.get(), 4), nullptr);
-}
+    ::testing::Values(
+        NodeAfterCase{"match in the first node", {1, 2, 3}, 1, 1},
+        NodeAfterCase{"match in the middle node", {1, 2, 3}, 2, 2},
+        NodeAfterCase{"match in the last node", {1, 2, 3}, 3, -1},
+        NodeAfterCase{"no match", {1, 2, 3}, 4, -1},
+        NodeAfterCase{"first of two matches at the head", {7, 1, 7, 2}, 7, 1},
+        NodeAfterCase{"first of two matches, second at the tail", {1, 7, 2, 7}, 7, 2},
+        NodeAfterCase{"stored marker", {NO_VALUE, 5}, NO_VALUE, 1},
+        NodeAfterCase{"empty list", {}, 0, -1},
+        NodeAfterCase{"match in the only node", {4}, 4, -1}),
+    support::CaseName{});
 
 TEST(DestroyList, AcceptsANullList) {
     destroy_list(nullptr);
-}
-
-TEST(DestroyList, FreesListsOfEveryShape) {
-    // Run under AddressSanitizer or valgrind, a lost or doubly freed node is
-    // reported; here each shape must simply be destroyed without fault.
-    destroy_list(create_list());
-    destroy_list(make_list({1}).release());
-    const auto emptied = make_list({1, 2});
-    remove_at(emptied.get(), 0);
-    remove_at(emptied.get(), 0);
-    destroy_list(make_list({1, 2, 3}).release());
 }
 
 }  // namespace

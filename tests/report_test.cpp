@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <ostream>
 #include <span>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "case_names.hpp"
+#include "list/list.hpp"
 #include "support/lists.hpp"
 #include "support/recording_buffer.hpp"
 
@@ -130,9 +132,9 @@ TEST_P(CheckIterator, PassesOnlyWhenTheWalkYieldsExactlyTab) {
 // walk shorter than tab.
 std::vector<CheckCase> iterator_cases() {
     auto cases = kCheckCases;
-    const auto marker =
-        std::ranges::find(cases, std::string_view{"stored marker"},
-                          [](const CheckCase& c) { return std::string_view{c.name}; });
+    const auto marker = std::find_if(cases.begin(), cases.end(), [](const CheckCase& c) {
+        return std::string_view{c.name} == "stored marker";
+    });
     if (marker == cases.end()) {
         throw std::logic_error{"the case table has no case named \"stored marker\""};
     }

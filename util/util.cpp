@@ -5,7 +5,7 @@
 namespace lista {
 
 bool arrays_equal(std::span<const std::int32_t> first, std::span<const std::int32_t> second) {
-    return std::ranges::equal(first, second);
+    return std::equal(first.begin(), first.end(), second.begin(), second.end());
 }
 
 void print_array(std::span<const std::int32_t> values, std::ostream& out) {
