@@ -190,9 +190,10 @@ private:
     }
 
     [[nodiscard]] bool a_walker_stands_on(std::size_t index) const {
-        return std::any_of(walkers_.begin(), walkers_.end(), [index](const std::optional<Walker>& walker) {
-            return walker && walker->position == index;
-        });
+        return std::any_of(walkers_.begin(), walkers_.end(),
+                           [index](const std::optional<Walker>& walker) {
+                               return walker && walker->position == index;
+                           });
     }
 
     void remove_at(std::int32_t index) {

@@ -21,10 +21,10 @@
 #include <string_view>
 #include <vector>
 
+#include "case_names.hpp"
 #include "driver/report.hpp"
 #include "list/iterator.hpp"
 #include "list/list.hpp"
-#include "case_names.hpp"
 #include "list_assertions.hpp"
 #include "support/lists.hpp"
 #include "support/recording_buffer.hpp"
@@ -247,13 +247,13 @@ TEST_P(DestroyList, FreesEveryNodeAndTheRecord) {
     EXPECT_EQ(FaultPlan::live(), 0U);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, DestroyList,
-    ::testing::Values(Shape{"empty", {}, {}}, Shape{"one node", {1}, {}},
-                      Shape{"three nodes", {1, 2, 3}, {}},
-                      Shape{"emptied by removals", {1, 2}, {0, 0}},
-                      Shape{"head removed", {1, 2, 3}, {0}}, Shape{"tail removed", {1, 2, 3}, {2}}),
-    support::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Shapes, DestroyList,
+                         ::testing::Values(Shape{"empty", {}, {}}, Shape{"one node", {1}, {}},
+                                           Shape{"three nodes", {1, 2, 3}, {}},
+                                           Shape{"emptied by removals", {1, 2}, {0, 0}},
+                                           Shape{"head removed", {1, 2, 3}, {0}},
+                                           Shape{"tail removed", {1, 2, 3}, {2}}),
+                         support::CaseName{});
 
 // The self-test keeps its list until the process ends. Here the list is the
 // first block the run allocated; destroying it must free all that is left.

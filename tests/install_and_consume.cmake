@@ -1,12 +1,12 @@
 # Installs a build tree into a scratch prefix, moves the prefix elsewhere,
-# and builds and runs a consumer program against it, through find_package
+# runs the installed program there, and builds and runs a consumer program against it, through find_package
 # (MODE=cmake) or pkg-config (MODE=pkg-config).
 #
 #   cmake -D MODE=cmake|pkg-config -D BUILD_DIR=<lista build> -D CONSUMER=<dir>
-#         -D WORK_DIR=<scratch> -D CXX=<compiler> [-D CXX_FLAGS=...]
+#         -D EXPECTED=<report> -D WORK_DIR=<scratch> -D CXX=<compiler> [-D CXX_FLAGS=...]
 #         [-D LINKER_FLAGS=...] [-D PKG_CONFIG=<pkg-config>] -P install_and_consume.cmake
 
-foreach(required MODE BUILD_DIR CONSUMER WORK_DIR CXX)
+foreach(required MODE BUILD_DIR CONSUMER WORK_DIR CXX EXPECTED)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "install_and_consume.cmake needs -D ${required}=...")
   endif()
@@ -24,6 +24,16 @@ set(installed "${WORK_DIR}/installed")
 set(prefix "${WORK_DIR}/moved")
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${installed}")
 file(RENAME "${installed}" "${prefix}")
+
+# The installed program runs from the moved prefix, shared libraries and all.
+# (Its list under test lives until it exits; that is no leak to report here.)
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 "${prefix}/bin/lista"
+  RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE err)
+file(READ "${EXPECTED}" expected_report)
+if(NOT status EQUAL 0 OR NOT report STREQUAL expected_report)
+  message(FATAL_ERROR "the installed program exited with ${status} and wrote:\n${report}\n${err}")
+endif()
 
 # The headers of the list and the utilities, and nothing else.
 file(GLOB_RECURSE headers RELATIVE "${prefix}/include" "${prefix}/include/*")
@@ -76,7 +86,7 @@ elseif(MODE STREQUAL "pkg-config")
   separate_arguments(pc_flags UNIX_COMMAND "${flags}")
   # c++ -std=c++20 app.cpp $(pkg-config --cflags --libs lista)
   run("${CXX}" ${cxx_flags} -std=c++20 "${CONSUMER}/app.cpp" ${pc_flags} ${linker_flags}
-    -o "${app}")
+    -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Werror -o "${app}")
   get_filename_component(lib_dir "${pc_dir}" DIRECTORY)
   set(ENV{LD_LIBRARY_PATH} "${lib_dir}")
 else()

@@ -99,20 +99,20 @@ TEST_P(Get, GivesTheValueAtTheIndexOrNoValue) {
     EXPECT_EQ(values_of(*list), c.contents);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Indices, Get,
-    ::testing::Values(IndexCase{"empty list index 0", {}, 0, NO_VALUE},
-                      IndexCase{"empty list index 1", {}, 1, NO_VALUE},
-                      IndexCase{"empty list index -1", {}, -1, NO_VALUE},
-                      IndexCase{"first", kFive, 0, 10}, IndexCase{"middle", kFive, 2, 12},
-                      IndexCase{"last", kFive, 4, 14},
-                      IndexCase{"index equal to size", kFive, 5, NO_VALUE},
-                      IndexCase{"index past size", kFive, 6, NO_VALUE},
-                      IndexCase{"index -1", kFive, -1, NO_VALUE},
-                      IndexCase{"smallest index", kFive, kMin, NO_VALUE},
-                      IndexCase{"largest index", kFive, kMax, NO_VALUE},
-                      IndexCase{"stored marker", {NO_VALUE}, 0, NO_VALUE}),
-    support::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Indices, Get,
+                         ::testing::Values(IndexCase{"empty list index 0", {}, 0, NO_VALUE},
+                                           IndexCase{"empty list index 1", {}, 1, NO_VALUE},
+                                           IndexCase{"empty list index -1", {}, -1, NO_VALUE},
+                                           IndexCase{"first", kFive, 0, 10},
+                                           IndexCase{"middle", kFive, 2, 12},
+                                           IndexCase{"last", kFive, 4, 14},
+                                           IndexCase{"index equal to size", kFive, 5, NO_VALUE},
+                                           IndexCase{"index past size", kFive, 6, NO_VALUE},
+                                           IndexCase{"index -1", kFive, -1, NO_VALUE},
+                                           IndexCase{"smallest index", kFive, kMin, NO_VALUE},
+                                           IndexCase{"largest index", kFive, kMax, NO_VALUE},
+                                           IndexCase{"stored marker", {NO_VALUE}, 0, NO_VALUE}),
+                         support::CaseName{});
 
 struct RemoveCase {
     const char* name;
@@ -138,19 +138,18 @@ TEST_P(RemoveAt, RemovesTheValueAtTheIndexAndRelinks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Indices, RemoveAt,
-    ::testing::Values(
-        RemoveCase{"first", kFive, 0, 10, {11, 12, 13, 14}},
-        RemoveCase{"middle", kFive, 2, 12, {10, 11, 13, 14}},
-        RemoveCase{"last", kFive, 4, 14, {10, 11, 12, 13}},
-        RemoveCase{"only element", {5}, 0, 5, {}},
-        RemoveCase{"one of equal values", {5, 5, 5}, 1, 5, {5, 5}},
-        RemoveCase{"stored marker", {NO_VALUE, 1}, 0, NO_VALUE, {1}},
-        RemoveCase{"index equal to size", kFive, 5, NO_VALUE, kFive},
-        RemoveCase{"largest index", kFive, kMax, NO_VALUE, kFive},
-        RemoveCase{"index -1", kFive, -1, NO_VALUE, kFive},
-        RemoveCase{"smallest index", kFive, kMin, NO_VALUE, kFive},
-        RemoveCase{"empty list index 0", {}, 0, NO_VALUE, {}},
-        RemoveCase{"empty list index -1", {}, -1, NO_VALUE, {}}),
+    ::testing::Values(RemoveCase{"first", kFive, 0, 10, {11, 12, 13, 14}},
+                      RemoveCase{"middle", kFive, 2, 12, {10, 11, 13, 14}},
+                      RemoveCase{"last", kFive, 4, 14, {10, 11, 12, 13}},
+                      RemoveCase{"only element", {5}, 0, 5, {}},
+                      RemoveCase{"one of equal values", {5, 5, 5}, 1, 5, {5, 5}},
+                      RemoveCase{"stored marker", {NO_VALUE, 1}, 0, NO_VALUE, {1}},
+                      RemoveCase{"index equal to size", kFive, 5, NO_VALUE, kFive},
+                      RemoveCase{"largest index", kFive, kMax, NO_VALUE, kFive},
+                      RemoveCase{"index -1", kFive, -1, NO_VALUE, kFive},
+                      RemoveCase{"smallest index", kFive, kMin, NO_VALUE, kFive},
+                      RemoveCase{"empty list index 0", {}, 0, NO_VALUE, {}},
+                      RemoveCase{"empty list index -1", {}, -1, NO_VALUE, {}}),
     support::CaseName{});
 
 TEST(RemoveAtOutOfRange, LeavesEveryNodeHeadTailAndSizeAsTheyWere) {
@@ -254,16 +253,15 @@ TEST_P(NodeAfter, GivesTheNodeAfterTheFirstMatchOrNull) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, NodeAfter,
-    ::testing::Values(
-        NodeAfterCase{"match in the first node", {1, 2, 3}, 1, 1},
-        NodeAfterCase{"match in the middle node", {1, 2, 3}, 2, 2},
-        NodeAfterCase{"match in the last node", {1, 2, 3}, 3, -1},
-        NodeAfterCase{"no match", {1, 2, 3}, 4, -1},
-        NodeAfterCase{"first of two matches at the head", {7, 1, 7, 2}, 7, 1},
-        NodeAfterCase{"first of two matches, second at the tail", {1, 7, 2, 7}, 7, 2},
-        NodeAfterCase{"stored marker", {NO_VALUE, 5}, NO_VALUE, 1},
-        NodeAfterCase{"empty list", {}, 0, -1},
-        NodeAfterCase{"match in the only node", {4}, 4, -1}),
+    ::testing::Values(NodeAfterCase{"match in the first node", {1, 2, 3}, 1, 1},
+                      NodeAfterCase{"match in the middle node", {1, 2, 3}, 2, 2},
+                      NodeAfterCase{"match in the last node", {1, 2, 3}, 3, -1},
+                      NodeAfterCase{"no match", {1, 2, 3}, 4, -1},
+                      NodeAfterCase{"first of two matches at the head", {7, 1, 7, 2}, 7, 1},
+                      NodeAfterCase{"first of two matches, second at the tail", {1, 7, 2, 7}, 7, 2},
+                      NodeAfterCase{"stored marker", {NO_VALUE, 5}, NO_VALUE, 1},
+                      NodeAfterCase{"empty list", {}, 0, -1},
+                      NodeAfterCase{"match in the only node", {4}, 4, -1}),
     support::CaseName{});
 
 TEST(DestroyList, AcceptsANullList) {

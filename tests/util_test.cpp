@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "list/list.hpp"
 #include "case_names.hpp"
+#include "list/list.hpp"
 #include "support/recording_buffer.hpp"
 
 namespace lista {

@@ -1,13 +1,12 @@
 // Uses the installed list, its iterator and the utilities. Prints the list
 // as an array and exits with 0 when every answer is the one expected.
 
-#include <lista/list/iterator.hpp>
-#include <lista/list/list.hpp>
-#include <lista/util/util.hpp>
-
 #include <array>
 #include <cstdint>
 #include <iostream>
+#include <lista/list/iterator.hpp>
+#include <lista/list/list.hpp>
+#include <lista/util/util.hpp>
 #include <vector>
 
 int main() {

@@ -9,14 +9,14 @@ namespace lista::faults {
 
 enum class Fault {
     none,
-    get_answers_one_more,         // every value read is one too large
-    get_reads_one_past_the_end,   // index size answers the tail's value
-    get_loses_the_last_value,     // index size - 1 answers NO_VALUE
-    remove_keeps_the_count,       // the node goes, size stays
-    remove_removes_nothing,       // answers the value, unlinks nothing
-    remove_takes_the_next_node,   // removes the node after the one asked for
-    remove_leaves_tail_behind,    // unlinks the last node, tail stays on it
-    push_back_drops_five,         // appending 5 adds nothing
+    get_answers_one_more,        // every value read is one too large
+    get_reads_one_past_the_end,  // index size answers the tail's value
+    get_loses_the_last_value,    // index size - 1 answers NO_VALUE
+    remove_keeps_the_count,      // the node goes, size stays
+    remove_removes_nothing,      // answers the value, unlinks nothing
+    remove_takes_the_next_node,  // removes the node after the one asked for
+    remove_leaves_tail_behind,   // unlinks the last node, tail stays on it
+    push_back_drops_five,        // appending 5 adds nothing
     push_back_puts_five_before_the_tail,
     iterator_skips_the_third_value,
     iterator_repeats_the_first_value,
