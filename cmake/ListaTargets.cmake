@@ -68,3 +68,23 @@ function(lista_own_target target)
     target_link_options(${target} PRIVATE "$<$<CONFIG:Release>:${lista_hardening_link_flags}>")
   endif()
 endfunction()
+
+# A library of the installed package: lista::<name>, C++20 for its users,
+# headers included from the repository root here and from include/ once
+# installed, and a SONAME of the major version when shared.
+#
+#   lista_library(<name> <source>...)   defines the target lista_<name>
+function(lista_library name)
+  set(target lista_${name})
+  add_library(${target} ${ARGN})
+  add_library(lista::${name} ALIAS ${target})
+  target_include_directories(${target} PUBLIC
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  set_target_properties(${target} PROPERTIES
+    EXPORT_NAME ${name}
+    VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR})
+  lista_own_target(${target})
+endfunction()

@@ -25,6 +25,14 @@ struct Plan {
 
 Plan plan;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
+void free_chain(Node* node) {
+    while (node != nullptr) {
+        Node* next = node->next;
+        delete node;
+        node = next;
+    }
+}
+
 }  // namespace
 
 void plant(Fault fault) {
@@ -37,11 +45,7 @@ void release_all() {
         destroy_list(list);
     }
     for (Node* node : plan.strays) {
-        while (node != nullptr) {
-            Node* next = node->next;
-            delete node;
-            node = next;
-        }
+        free_chain(node);
     }
     plan.lists.clear();
     plan.strays.clear();
@@ -146,16 +150,10 @@ std::int32_t get_size(const List* list) {
 }
 
 void destroy_list(List* list) {
-    if (list == nullptr) {
-        return;
+    if (list != nullptr) {
+        faults::free_chain(list->head);
+        delete list;
     }
-    Node* node = list->head;
-    while (node != nullptr) {
-        Node* next = node->next;
-        delete node;
-        node = next;
-    }
-    delete list;
 }
 
 std::unique_ptr<Iterator> make_iterator(List* list) {
