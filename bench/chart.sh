@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Draws the benchmark chart from lista_bench's JSON output and prints the
 # summary table.
 #

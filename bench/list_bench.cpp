@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list side by side with std::forward_list, which does the same work
 // (one heap node per element), and std::vector, for N from 1,000 to
 // 1,000,000. Each benchmark reports time per element ("per_element").
@@ -16,8 +17,9 @@
 #include <memory>
 #include <vector>
 
-#include "list/iterator.hpp"
-#include "list/list.hpp"
+#include <lista/list/iterator.hpp>
+#include <lista/list/list.hpp>
+
 #include "support/lists.hpp"
 
 namespace {

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Summarises a Google Benchmark JSON file of lista_bench.
 
     summarise.py <results.json> <data-dir>

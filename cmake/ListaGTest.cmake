@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # GoogleTest for the tests: Debian's prebuilt libgtest-dev, or, where that
 # cannot be linked (a Windows cross-build, a build against libc++), built
 # here from the sources that Debian's googletest package installs, with this

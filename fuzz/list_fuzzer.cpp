@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Differential fuzz target: the list against a std::vector model.
 //
 // The input is read as a sequence of operations, each an opcode byte and the
@@ -23,8 +24,9 @@
 #include <utility>
 #include <vector>
 
-#include "list/iterator.hpp"
-#include "list/list.hpp"
+#include <lista/list/iterator.hpp>
+#include <lista/list/list.hpp>
+
 #include "support/lists.hpp"
 
 namespace {

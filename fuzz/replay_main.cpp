@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the fuzz target once on each file named, or on each file of each
 // folder named, so that the committed corpus is replayed in ordinary builds
 // without libFuzzer. Exits non-zero when no input was found.

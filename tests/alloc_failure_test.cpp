@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Allocation failure, injected at every allocation the list makes.
 //
 // This binary replaces the global operator new with one that counts the
@@ -21,11 +22,12 @@
 #include <string_view>
 #include <vector>
 
+#include <lista/list/iterator.hpp>
+#include <lista/list/list.hpp>
+
 #include "case_names.hpp"
-#include "driver/report.hpp"
-#include "list/iterator.hpp"
-#include "list/list.hpp"
 #include "list_assertions.hpp"
+#include "lista/driver/report.hpp"
 #include "support/lists.hpp"
 #include "support/recording_buffer.hpp"
 

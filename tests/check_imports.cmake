@@ -1,8 +1,11 @@
+# SPDX-License-Identifier: MIT
 # Checks that a Windows program imports from no DLL beyond those Windows
-# itself brings, so that it runs where it is copied, with no runtime DLLs
-# (libstdc++, libgcc, winpthread, libssp) beside it.
+# itself brings and the OWN_DLLS of a shared build, so that it runs where it
+# is copied, with no runtime DLLs (libstdc++, libgcc, winpthread, libssp)
+# beside it.
 #
-#   cmake -D OBJDUMP=<x86_64-w64-mingw32-objdump> -D PROGRAM=<exe> -P check_imports.cmake
+#   cmake -D OBJDUMP=<x86_64-w64-mingw32-objdump> -D PROGRAM=<exe>
+#         [-D OWN_DLLS=<dll>;...] -P check_imports.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -25,11 +28,13 @@ endif()
 
 # The system DLLs a console program of this kind may use.
 set(windows_own kernel32.dll msvcrt.dll ucrtbase.dll advapi32.dll user32.dll ntdll.dll)
+string(TOLOWER "${OWN_DLLS}" own_dlls)
 set(foreign)
 foreach(entry IN LISTS entries)
   string(REGEX REPLACE "^DLL Name: " "" dll "${entry}")
   string(TOLOWER "${dll}" dll_lower)
-  if(NOT dll_lower IN_LIST windows_own AND NOT dll_lower MATCHES "^api-ms-win-")
+  if(NOT dll_lower IN_LIST windows_own AND NOT dll_lower IN_LIST own_dlls
+     AND NOT dll_lower MATCHES "^api-ms-win-")
     list(APPEND foreign "${dll}")
   endif()
 endforeach()

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs the program under LeakSanitizer and checks that the suppression file
 # matched exactly one leaked object, made by create_list, and nothing else.
 #

@@ -1,5 +1,4 @@
-#include "list/iterator.hpp"
-
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -7,7 +6,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "list/list.hpp"
+#include <lista/list/iterator.hpp>
+#include <lista/list/list.hpp>
+
 #include "support/lists.hpp"
 
 namespace lista {

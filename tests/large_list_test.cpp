@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ten million values through one list, on the default stack of the main
 // thread: building, walking, removing and destroying must not recurse.
 
@@ -5,8 +6,9 @@
 
 #include <cstdint>
 
-#include "list/iterator.hpp"
-#include "list/list.hpp"
+#include <lista/list/iterator.hpp>
+#include <lista/list/list.hpp>
+
 #include "list_assertions.hpp"
 
 namespace lista {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // GoogleTest assertions about lists.
@@ -7,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "list/list.hpp"
+#include <lista/list/list.hpp>
+
 #include "support/lists.hpp"
 
 namespace lista::support {

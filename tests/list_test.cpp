@@ -1,5 +1,4 @@
-#include "list/list.hpp"
-
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -8,6 +7,8 @@
 #include <limits>
 #include <ostream>
 #include <vector>
+
+#include <lista/list/list.hpp>
 
 #include "case_names.hpp"
 #include "list_assertions.hpp"

@@ -1,4 +1,5 @@
-#include "driver/report.hpp"
+// SPDX-License-Identifier: MIT
+#include "lista/driver/report.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include <lista/list/list.hpp>
+
 #include "case_names.hpp"
-#include "list/list.hpp"
 #include "support/lists.hpp"
 #include "support/recording_buffer.hpp"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs the program and checks its report byte for byte.
 #
 #   cmake -D PROGRAM=<lista> -D EXPECTED=<file> -D WORK_DIR=<dir>

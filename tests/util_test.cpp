@@ -1,5 +1,4 @@
-#include "util/util.hpp"
-
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <lista/list/list.hpp>
+#include <lista/util/util.hpp>
+
 #include "case_names.hpp"
-#include "list/list.hpp"
 #include "support/recording_buffer.hpp"
 
 namespace lista {

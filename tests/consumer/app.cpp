@@ -1,13 +1,15 @@
+// SPDX-License-Identifier: MIT
 // Uses the installed list, its iterator and the utilities. Prints the list
 // as an array and exits with 0 when every answer is the one expected.
 
 #include <array>
 #include <cstdint>
 #include <iostream>
+#include <vector>
+
 #include <lista/list/iterator.hpp>
 #include <lista/list/list.hpp>
 #include <lista/util/util.hpp>
-#include <vector>
 
 int main() {
     lista::List* list = lista::create_list();

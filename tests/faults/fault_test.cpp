@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The self-test as a fault detector: run against a list with one planted
 // fault, it must turn exactly the report lines that the fault reaches, to
 // exactly the texts given here, and leave every other line as it is.
@@ -14,8 +15,8 @@
 #include <vector>
 
 #include "case_names.hpp"
-#include "driver/report.hpp"
 #include "faulty_list.hpp"
+#include "lista/driver/report.hpp"
 
 namespace lista {
 namespace {

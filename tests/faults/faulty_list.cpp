@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list operations the self-test calls, each sound unless the planted
 // fault concerns it. Records are laid out exactly as the list's own, because
 // the self-test reads head, next and value directly.
@@ -8,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "list/iterator.hpp"
-#include "list/list.hpp"
+#include <lista/list/iterator.hpp>
+#include <lista/list/list.hpp>
 
 namespace lista {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Lists in checking code: an owning handle, building a list from values,
@@ -10,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "list/list.hpp"
+#include <lista/list/list.hpp>
 
 namespace lista::support {
 

@@ -1,11 +1,14 @@
-# A Windows build whose programs run under Wine (CMAKE_CROSSCOMPILING_EMULATOR).
+# SPDX-License-Identifier: MIT
+# Wine for the tests of a Windows build, whose programs it runs
+# (CMAKE_CROSSCOMPILING_EMULATOR). Included only when tests are built.
 #
 # The build tree gets a Wine prefix of its own, made once here, so that Wine
 # never creates or updates one while a test runs (it would say so on
 # standard error). Every test run by ctest in this tree uses that prefix,
 # with Wine's own messages turned off.
 
-get_filename_component(lista_wine_dir ${CMAKE_CROSSCOMPILING_EMULATOR} DIRECTORY)
+list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 lista_wine)
+get_filename_component(lista_wine_dir ${lista_wine} DIRECTORY)
 set(LISTA_WINEPREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
 # No .NET or browser engine: nothing here needs them, and Wine would offer
 # to download them.
@@ -31,7 +34,7 @@ if(NOT EXISTS ${LISTA_WINEPREFIX}/system.reg)
 endif()
 
 set(lista_wine_script ${PROJECT_BINARY_DIR}/wine-environment.cmake)
-file(WRITE ${lista_wine_script} "# Written by cmake/ListaWindows.cmake: Wine's settings for ctest.\n")
+file(WRITE ${lista_wine_script} "# Written by cmake/ListaWine.cmake: Wine's settings for ctest.\n")
 foreach(setting IN LISTS lista_wine_environment)
   string(REGEX MATCH "^[^=]+" name "${setting}")
   string(REGEX REPLACE "^[^=]+=" "" value "${setting}")

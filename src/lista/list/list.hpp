@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A singly linked list of 32-bit signed integers.
@@ -38,6 +39,8 @@
 
 #include <cstdint>
 
+#include <lista/list/export.hpp>
+
 namespace lista {
 
 inline constexpr std::int32_t NO_VALUE = -2'000'000'000;
@@ -55,36 +58,36 @@ struct List {
 
 // Returns a new empty list (head and tail null, size 0), owned by the caller
 // until passed to destroy_list. Throws std::bad_alloc when out of memory.
-[[nodiscard]] List* create_list();
+[[nodiscard]] LISTA_LIST_EXPORT List* create_list();
 
 // Returns a new node holding value, with next null. The caller owns it until
 // it is linked into a list. Throws std::bad_alloc when out of memory.
-[[nodiscard]] Node* create_node(std::int32_t value);
+[[nodiscard]] LISTA_LIST_EXPORT Node* create_node(std::int32_t value);
 
 // Appends value after the last node; size grows by 1. Throws
 // std::length_error, before allocating, when size is already the largest
 // int32, and std::bad_alloc when out of memory; either way the list is left
 // unaltered.
-void push_back(List* list, std::int32_t value);
+LISTA_LIST_EXPORT void push_back(List* list, std::int32_t value);
 
 // Returns the value at index, or NO_VALUE when index is negative or not
 // below size. Never alters the list.
-[[nodiscard]] std::int32_t get(const List* list, std::int32_t index);
+[[nodiscard]] LISTA_LIST_EXPORT std::int32_t get(const List* list, std::int32_t index);
 
 // Unlinks and frees the node at index and returns its value; when it was the
 // last node, tail moves back to the node before it. Returns NO_VALUE and
 // leaves the list unaltered when index is negative or not below size.
-std::int32_t remove_at(List* list, std::int32_t index);
+LISTA_LIST_EXPORT std::int32_t remove_at(List* list, std::int32_t index);
 
 // Returns size, or NO_VALUE for a null list.
-[[nodiscard]] std::int32_t get_size(const List* list);
+[[nodiscard]] LISTA_LIST_EXPORT std::int32_t get_size(const List* list);
 
 // Returns the node that follows the first node holding value: a pointer into
 // the list, still owned by it. Returns null when no node holds value and
 // also when the first match is the last node.
-[[nodiscard]] Node* node_after(const List* list, std::int32_t value);
+[[nodiscard]] LISTA_LIST_EXPORT Node* node_after(const List* list, std::int32_t value);
 
 // Frees every node and then the list record. Does nothing for a null list.
-void destroy_list(List* list);
+LISTA_LIST_EXPORT void destroy_list(List* list);
 
 }  // namespace lista

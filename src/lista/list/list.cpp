@@ -1,7 +1,8 @@
-#include "list/list.hpp"
-
+// SPDX-License-Identifier: MIT
 #include <limits>
 #include <stdexcept>
+
+#include <lista/list/list.hpp>
 
 namespace lista {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Small stand-alone routines on integer arrays and strings.
@@ -7,20 +8,22 @@
 #include <span>
 #include <string>
 
+#include <lista/util/export.hpp>
+
 namespace lista {
 
 // Returns true when first and second have the same length and the same
 // values in the same order. Two empty arrays are equal.
-[[nodiscard]] bool arrays_equal(std::span<const std::int32_t> first,
+[[nodiscard]] LISTA_UTIL_EXPORT bool arrays_equal(std::span<const std::int32_t> first,
                                 std::span<const std::int32_t> second);
 
 // Writes values on one line as "[0 , 1 , 3]" ("[]" when empty), then ends
 // the line with a newline and a flush.
-void print_array(std::span<const std::int32_t> values, std::ostream& out = std::cout);
+LISTA_UTIL_EXPORT void print_array(std::span<const std::int32_t> values, std::ostream& out = std::cout);
 
 // Returns the sum, modulo 2^32, of 71 times each byte of text read as a
 // signed 8-bit number, whatever the signedness of char. "" gives 0, "abc"
 // gives 20874; any reordering of the bytes gives the same hash.
-[[nodiscard]] std::uint32_t hash_string(std::string text);
+[[nodiscard]] LISTA_UTIL_EXPORT std::uint32_t hash_string(std::string text);
 
 }  // namespace lista

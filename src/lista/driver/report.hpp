@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The self-test of the list and the routines that write its report.
@@ -10,7 +11,7 @@
 #include <iostream>
 #include <span>
 
-#include "list/list.hpp"
+#include <lista/list/list.hpp>
 
 namespace lista {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A forward iterator over a List.
@@ -30,7 +31,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "list.hpp"
+#include <lista/list/export.hpp>
+#include <lista/list/list.hpp>
 
 namespace lista {
 
@@ -43,10 +45,10 @@ struct Iterator {
 // Returns the owning handle of a new iterator standing on list's current
 // head, with position 0. list must be non-null. Throws std::bad_alloc when
 // out of memory; the list is never altered.
-[[nodiscard]] std::unique_ptr<Iterator> make_iterator(List* list);
+[[nodiscard]] LISTA_LIST_EXPORT std::unique_ptr<Iterator> make_iterator(List* list);
 
 // Returns the value under current and moves current to the next node.
 // Returns NO_VALUE, changing nothing, once current is null.
-std::int32_t next_value(Iterator& iterator);
+LISTA_LIST_EXPORT std::int32_t next_value(Iterator& iterator);
 
 }  // namespace lista

@@ -1,4 +1,5 @@
-#include "driver/report.hpp"
+// SPDX-License-Identifier: MIT
+#include "lista/driver/report.hpp"
 
 #include <array>
 #include <cstddef>
@@ -6,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "list/iterator.hpp"
+#include <lista/list/iterator.hpp>
 
 namespace lista {
 

@@ -1,6 +1,7 @@
-#include "util/util.hpp"
-
+// SPDX-License-Identifier: MIT
 #include <algorithm>
+
+#include <lista/util/util.hpp>
 
 namespace lista {
 

@@ -1,4 +1,5 @@
-#include "list/iterator.hpp"
+// SPDX-License-Identifier: MIT
+#include <lista/list/iterator.hpp>
 
 namespace lista {
 

@@ -1,0 +1,118 @@
+# SPDX-License-Identifier: MIT
+# What this toolchain can do for the project's own targets, probed once, and
+# the function that gives a target the project's settings:
+#
+#   lista_own_target(<target>)
+#
+# Every own target gets the warning flags. Optimised configurations
+# (Release, RelWithDebInfo, MinSizeRel) also get the hardening Debian gives
+# its packages, and the program and the benchmarks are linked with
+# link-time optimisation in Release. Warnings become errors only where
+# CMAKE_COMPILE_WARNING_AS_ERROR is on, as in every developer preset; a
+# user's build never fails on a warning that a newer compiler adds.
+#
+# Imported or bundled third-party code (GoogleTest, Google Benchmark) keeps
+# its own settings. Every probe result is cached under a LISTA_ name.
+
+include(CheckCXXCompilerFlag)
+include(CheckIPOSupported)
+include(CheckLinkerFlag)
+include(CheckPIESupported)
+
+set(lista_optimised_configs Release,RelWithDebInfo,MinSizeRel)
+
+set(lista_warning_flags)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  set(lista_warning_flags -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion)
+elseif(MSVC)
+  set(lista_warning_flags /W4)
+endif()
+
+# Every executable is position independent where the toolchain links one.
+check_pie_supported(OUTPUT_VARIABLE lista_pie_output LANGUAGES CXX)
+if(CMAKE_CXX_LINK_PIE_SUPPORTED)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+else()
+  message(STATUS "Position-independent executables are not available: ${lista_pie_output}")
+endif()
+
+# Link-time optimisation, unless the user's CMAKE_INTERPROCEDURAL_OPTIMIZATION
+# decides it for every target.
+set(lista_ipo OFF)
+if(NOT DEFINED CMAKE_INTERPROCEDURAL_OPTIMIZATION)
+  check_ipo_supported(RESULT lista_ipo OUTPUT lista_ipo_output LANGUAGES CXX)
+  if(NOT lista_ipo)
+    message(STATUS "Link-time optimisation is not available: ${lista_ipo_output}")
+  endif()
+endif()
+
+# Hardening flags, each kept only when this toolchain takes it without a
+# diagnostic, so that a toolchain lacking one still builds.
+set(lista_hardening_compile_flags)
+set(lista_hardening_link_flags)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  set(candidates -fstack-protector-strong -fstack-clash-protection)
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$")
+    list(APPEND candidates -fcf-protection)
+  endif()
+  foreach(flag IN LISTS candidates)
+    string(MAKE_C_IDENTIFIER "LISTA_HAS${flag}" result)
+    check_cxx_compiler_flag(${flag} ${result})
+    if(${result})
+      list(APPEND lista_hardening_compile_flags ${flag})
+    endif()
+  endforeach()
+  # The link gets them too: with link-time optimisation that is where the
+  # code is generated, and MinGW links the stack guard's runtime (libssp)
+  # only when it sees the flag.
+  list(APPEND lista_hardening_link_flags ${lista_hardening_compile_flags})
+  # A level the user chose stays. A compiler that already defines
+  # _FORTIFY_SOURCE (as Ubuntu's does) would warn about a redefinition.
+  set(user_flags "${CMAKE_CXX_FLAGS}")
+  foreach(config IN ITEMS RELEASE RELWITHDEBINFO MINSIZEREL)
+    string(APPEND user_flags " ${CMAKE_CXX_FLAGS_${config}}")
+  endforeach()
+  if(NOT user_flags MATCHES "_FORTIFY_SOURCE")
+    list(APPEND lista_hardening_compile_flags -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
+  endif()
+  foreach(flag IN ITEMS "LINKER:-z,relro" "LINKER:-z,now")
+    string(MAKE_C_IDENTIFIER "LISTA_HAS_${flag}" result)
+    check_linker_flag(CXX "${flag}" ${result})
+    if(${result})
+      list(APPEND lista_hardening_link_flags "${flag}")
+    endif()
+  endforeach()
+endif()
+
+function(lista_own_target target)
+  target_compile_options(${target} PRIVATE ${lista_warning_flags}
+    "$<$<CONFIG:${lista_optimised_configs}>:${lista_hardening_compile_flags}>")
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE" OR type STREQUAL "SHARED_LIBRARY")
+    target_link_options(${target} PRIVATE
+      "$<$<CONFIG:${lista_optimised_configs}>:${lista_hardening_link_flags}>")
+  endif()
+  if(type STREQUAL "EXECUTABLE")
+    lista_link_time_optimised(${target})
+  endif()
+endfunction()
+
+# Link-time optimisation of target in Release, where the toolchain has it
+# and the user has not decided otherwise. Objects that may end up in an
+# installed archive must stay readable by any linker: only GCC can add the
+# machine code beside its own bytecode (fat objects), so other compilers
+# leave those targets alone.
+#
+#   lista_link_time_optimised(<target> [INSTALLED])
+function(lista_link_time_optimised target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "INSTALLED" "" "")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND arg_INSTALLED)
+    # Also where the user's CMAKE_INTERPROCEDURAL_OPTIMIZATION turned it on.
+    target_compile_options(${target} PRIVATE -ffat-lto-objects)
+  elseif(arg_INSTALLED)
+    return()
+  endif()
+  if(lista_ipo)
+    set_target_properties(${target} PROPERTIES INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
+  endif()
+endfunction()

@@ -1,6 +1,0 @@
-#include "driver/report.hpp"
-
-int main() {
-    lista::run_list_tests();
-    return 0;
-}

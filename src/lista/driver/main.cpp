@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include "lista/driver/report.hpp"
+
+int main() {
+    lista::run_list_tests();
+    return 0;
+}

@@ -1,0 +1,63 @@
+# SPDX-License-Identifier: MIT
+# Someone else's program (consumer/) built against this build in every way a
+# project takes lista in; see consume.cmake. Host builds only.
+
+find_program(LISTA_PKG_CONFIG NAMES pkg-config pkgconf)
+set(consumer_modes add_subdirectory FetchContent build-tree)
+if(LISTA_INSTALL)
+  list(APPEND consumer_modes installed-cmake)
+  if(LISTA_PKG_CONFIG)
+    list(APPEND consumer_modes installed-pkg-config usr-pkg-config)
+  else()
+    message(STATUS "pkg-config not found: the pkg-config consumer tests are left out")
+  endif()
+endif()
+
+set(test_names
+  add_subdirectory Consumer.TakesListaThroughAddSubdirectory
+  FetchContent Consumer.TakesListaThroughFetchContent
+  build-tree Consumer.FindsListaInItsBuildTree
+  installed-cmake Install.ConsumerFindsTheMovedInstall
+  installed-pkg-config Install.ConsumerBuildsWithPkgConfigOnTheMovedInstall
+  usr-pkg-config Install.PkgConfigOfAUsrInstallAddsNoSystemFolders)
+
+function(add_consumer_test name mode)
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND}
+      -D MODE=${mode}
+      -D SOURCE=${PROJECT_SOURCE_DIR}
+      -D BUILD_DIR=${PROJECT_BINARY_DIR}
+      -D WORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consumer/${name}
+      -D EXPECTED=${report_expected}
+      "-D GENERATOR=${CMAKE_GENERATOR}"
+      "-D MAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}"
+      -D CONFIG=$<CONFIG>
+      -D CXX=${CMAKE_CXX_COMPILER}
+      "-D CXX_FLAGS=${CMAKE_CXX_FLAGS}"
+      "-D LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
+      -D PKG_CONFIG=${LISTA_PKG_CONFIG}
+      -D SHARED=${BUILD_SHARED_LIBS}
+      ${ARGN}
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/consume.cmake)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+endfunction()
+
+foreach(mode IN LISTS consumer_modes)
+  list(FIND test_names ${mode} at)
+  math(EXPR at "${at} + 1")
+  list(GET test_names ${at} name)
+  add_consumer_test(${name} ${mode})
+endforeach()
+
+# The archives of each compiler's Release build, link-time optimised where
+# that is safe, linked by the other compiler. (A later -D CXX wins.)
+if(LISTA_INSTALL AND NOT CMAKE_CXX_FLAGS)
+  find_program(LISTA_GXX g++)
+  find_program(LISTA_CLANGXX clang++)
+  if(LISTA_GXX AND LISTA_CLANGXX)
+    add_consumer_test(Install.GccBuildLinkedByClang other-compiler
+      -D LISTA_CXX=${LISTA_GXX} -D CXX=${LISTA_CLANGXX})
+    add_consumer_test(Install.ClangBuildLinkedByGcc other-compiler
+      -D LISTA_CXX=${LISTA_CLANGXX} -D CXX=${LISTA_GXX})
+  endif()
+endif()
