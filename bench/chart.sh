@@ -5,22 +5,20 @@
 #
 #   bench/chart.sh <results.json> <chart.svg>
 #
-# Needs python3 and gnuplot; installs Debian's packages when they are missing.
+# Needs python3 and gnuplot; stops with the install line when one is missing.
 set -euo pipefail
 results=${1:?usage: bench/chart.sh <results.json> <chart.svg>}
 chart=${2:?usage: bench/chart.sh <results.json> <chart.svg>}
 here=$(cd "$(dirname "$0")" && pwd)
 
-install_missing() {
-  local command=$1 package=$2
-  command -v "$command" >/dev/null 2>&1 && return
-  local sudo=""
-  [[ $(id -u) -eq 0 ]] || sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$package" >/dev/null
-}
-install_missing python3 python3
-install_missing gnuplot gnuplot-nox
+missing=()
+command -v python3 >/dev/null 2>&1 || missing+=(python3)
+command -v gnuplot >/dev/null 2>&1 || missing+=(gnuplot-nox)
+if ((${#missing[@]} > 0)); then
+  echo "bench/chart.sh needs ${missing[*]}. Install with:" >&2
+  echo "  sudo apt-get install ${missing[*]}" >&2
+  exit 1
+fi
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
@@ -46,7 +44,8 @@ plot "$data/append.dat" using 1:2 lw 2 pt 7 ps 0.6 title "lista push_back", \
 set title "walk N values"
 plot "$data/walk.dat" using 1:2 lw 2 pt 7 ps 0.6 title "lista make_iterator + next_value", \
      "" using 1:3 lw 2 pt 7 ps 0.6 title "forward_list range-for", \
-     "" using 1:4 lw 2 pt 7 ps 0.6 title "vector range-for"
+     "" using 1:4 lw 2 pt 7 ps 0.6 title "vector range-for", \
+     "" using 1:5 lw 2 pt 7 ps 0.6 title "lista range-for over values()"
 set title "indexed access grows linearly with the index"
 unset logscale x
 set xrange [0:*]

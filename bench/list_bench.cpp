@@ -19,6 +19,7 @@
 
 #include <lista/list/iterator.hpp>
 #include <lista/list/list.hpp>
+#include <lista/list/values.hpp>
 
 #include "support/lists.hpp"
 
@@ -145,6 +146,11 @@ void walk_with_range_for(benchmark::State& state, const Range& range) {
     report_per_element(state);
 }
 
+void BM_Walk_ListValues(benchmark::State& state) {
+    const OwnedList list = filled_list(count_of(state));
+    walk_with_range_for(state, lista::values(list.get()));
+}
+
 void BM_Walk_ForwardList(benchmark::State& state) {
     walk_with_range_for(state, *filled_forward_list(count_of(state)));
 }
@@ -222,6 +228,7 @@ BENCHMARK(BM_Append_List)->Apply(sizes);
 BENCHMARK(BM_Append_ForwardList)->Apply(sizes);
 BENCHMARK(BM_Append_Vector)->Apply(sizes);
 BENCHMARK(BM_Walk_List)->Apply(sizes);
+BENCHMARK(BM_Walk_ListValues)->Apply(sizes);
 BENCHMARK(BM_Walk_ForwardList)->Apply(sizes);
 BENCHMARK(BM_Walk_Vector)->Apply(sizes);
 BENCHMARK(BM_Destroy_List)->Apply(sizes);

@@ -67,15 +67,18 @@ def fit(series, linear):
 def table(times, complexity):
     lines = ["| operation | N | lista | std::forward_list | std::vector | lista / forward_list |",
              "|---|---:|---:|---:|---:|---:|"]
-    for op in ("Append", "Walk", "Destroy"):
-        ours = per_element(times, (op, "List"))
+    for op, what, label in (("Append", "List", "append"),
+                            ("Walk", "List", "walk, next_value loop"),
+                            ("Walk", "ListValues", "walk, range-for over values()"),
+                            ("Destroy", "List", "destroy")):
+        ours = per_element(times, (op, what))
         theirs = per_element(times, (op, "ForwardList"))
         vector = per_element(times, (op, "Vector"))
         for n in sorted(ours):
             ratio = f"{ours[n] / theirs[n]:.2f}x" if n in theirs else "-"
             vec = f"{vector[n]:.2f} ns" if n in vector else "-"
             fwd = f"{theirs[n]:.2f} ns" if n in theirs else "-"
-            lines.append(f"| {op.lower()} (per element) | {n:,} | {ours[n]:.2f} ns | {fwd} | {vec} | {ratio} |")
+            lines.append(f"| {label} (per element) | {n:,} | {ours[n]:.2f} ns | {fwd} | {vec} | {ratio} |")
     lines.append("")
     lines.append("| operation | N | time per call | ns per element of N |")
     lines.append("|---|---:|---:|---:|")
@@ -104,9 +107,10 @@ def table(times, complexity):
 def write_series(times, directory):
     directory.mkdir(parents=True, exist_ok=True)
     for op in ("Append", "Walk"):
-        columns = [per_element(times, (op, what)) for what in ("List", "ForwardList", "Vector")]
+        columns = [per_element(times, (op, what))
+                   for what in ("List", "ForwardList", "Vector", "ListValues")]
         with open(directory / f"{op.lower()}.dat", "w", encoding="utf-8") as out:
-            out.write("# N lista forward_list vector (ns per element)\n")
+            out.write("# N lista forward_list vector lista_values (ns per element)\n")
             for n in sorted(columns[0]):
                 out.write(f"{n} " + " ".join(f"{c.get(n, float('nan')):.6g}" for c in columns) + "\n")
     with open(directory / "get.dat", "w", encoding="utf-8") as out:

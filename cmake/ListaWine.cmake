@@ -16,10 +16,14 @@ set(lista_wine_environment
   WINEPREFIX=${LISTA_WINEPREFIX}
   WINEDEBUG=-all
   "WINEDLLOVERRIDES=mscoree,mshtml=")
+# A 32-bit build gets a 32-bit prefix, which the 32-bit loader runs alone.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  list(APPEND lista_wine_environment WINEARCH=win32)
+endif()
 
+find_program(LISTA_WINESERVER NAMES wineserver64 wineserver32 wineserver HINTS ${lista_wine_dir})
 if(NOT EXISTS ${LISTA_WINEPREFIX}/system.reg)
   message(STATUS "Making the Wine prefix ${LISTA_WINEPREFIX}")
-  find_program(LISTA_WINESERVER NAMES wineserver64 wineserver HINTS ${lista_wine_dir})
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env ${lista_wine_environment}
       ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot -i
@@ -40,4 +44,12 @@ foreach(setting IN LISTS lista_wine_environment)
   string(REGEX REPLACE "^[^=]+=" "" value "${setting}")
   file(APPEND ${lista_wine_script} "set(ENV{${name}} \"${value}\")\n")
 endforeach()
+# One Wine server for the whole run, kept until it has been idle for a
+# while, instead of one started and stopped around every test: that costs
+# seconds a test, and a test starting while the last server shuts down can
+# hang. The server outlives this script, so it gets files, not pipes.
+if(LISTA_WINESERVER)
+  file(APPEND ${lista_wine_script}
+    "execute_process(COMMAND \"${LISTA_WINESERVER}\" -p30 OUTPUT_FILE /dev/null ERROR_FILE /dev/null)\n")
+endif()
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${lista_wine_script})

@@ -4,7 +4,8 @@
 // The input is read as a sequence of operations, each an opcode byte and the
 // bytes of its arguments. Every operation is applied both to a List and to
 // the model, its result compared, and after every step the list's
-// invariants, its contents and the place of every live iterator are checked.
+// invariants, its contents (read node by node, and through values() as a
+// standard range) and the place of every live iterator are checked.
 // Up to four iterators walk the list while it changes; the harness never
 // removes the node one of them stands on, as the list's contract requires.
 // Any difference aborts, which the fuzzer reports as a crash.
@@ -26,6 +27,7 @@
 
 #include <lista/list/iterator.hpp>
 #include <lista/list/list.hpp>
+#include <lista/list/values.hpp>
 
 #include "support/lists.hpp"
 
@@ -272,6 +274,12 @@ private:
             fail(broken);
         }
         expect(lista::support::values_of(*list_) == model_, "contents");
+        const auto view = lista::values(list_);
+        expect(std::equal(view.begin(), view.end(), model_.begin(), model_.end()), "values()");
+        const List* read_only = list_;
+        const auto read_view = lista::values(read_only);
+        expect(std::equal(read_view.begin(), read_view.end(), model_.begin(), model_.end()),
+               "values() of a const list");
         const auto nodes = lista::support::nodes_of(*list_);
         for (const auto& walker : walkers_) {
             if (!walker) {

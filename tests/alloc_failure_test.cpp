@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, PushBackFailure,
                                            std::vector<std::int32_t>{1},
                                            std::vector<std::int32_t>{1, 2, 3}),
                          [](const ::testing::TestParamInfo<std::vector<std::int32_t>>& info) {
-                             return "list_of_" + std::to_string(info.param.size());
+                             return "ListOf" + std::to_string(info.param.size());
                          });
 
 // A real one-node list whose count claims the largest int32: one more would

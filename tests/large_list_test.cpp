@@ -10,6 +10,7 @@
 #include <lista/list/list.hpp>
 
 #include "list_assertions.hpp"
+#include "support/lists.hpp"
 
 namespace lista {
 namespace {
@@ -17,7 +18,8 @@ namespace {
 constexpr std::int32_t kCount = 10'000'000;
 
 TEST(LargeList, TenMillionValuesAreAppendedWalkedRemovedAndDestroyed) {
-    List* list = create_list();
+    const support::OwnedList owned{create_list()};
+    List* list = owned.get();
     for (std::int32_t value = 0; value < kCount; ++value) {
         push_back(list, value);
     }
@@ -40,8 +42,6 @@ TEST(LargeList, TenMillionValuesAreAppendedWalkedRemovedAndDestroyed) {
     EXPECT_EQ(get_size(list), kCount - 1);
     EXPECT_EQ(list->tail->value, kCount - 2);
     EXPECT_TRUE(support::keeps_invariants(list));
-
-    destroy_list(list);
 }
 
 }  // namespace

@@ -69,6 +69,21 @@ TEST(PushBack, LinksEachValueAfterTheTailInOrder) {
     }
 }
 
+// A one-node chain whose count claims one less than the largest int32: the
+// last append the count can take must succeed.
+TEST(PushBack, AppendsAtTheLargestCountButOne) {
+    Node only{1, nullptr};
+    List list{&only, &only, kMax - 1};
+    push_back(&list, 2);
+    const Node* appended = only.next;
+    ASSERT_NE(appended, nullptr);
+    EXPECT_EQ(appended->value, 2);
+    EXPECT_EQ(list.tail, appended);
+    EXPECT_EQ(list.size, kMax);
+    EXPECT_EQ(get_size(&list), kMax);
+    delete appended;
+}
+
 TEST(PushBack, StoresNoValueLikeAnyOtherValue) {
     const auto list = make_list({1, NO_VALUE, 2});
     ASSERT_TRUE(keeps_invariants(list.get()));
@@ -121,6 +136,7 @@ struct RemoveCase {
     std::int32_t index;
     std::int32_t returned;
     Values after;
+    bool removes;  // false: the index is out of range
 };
 
 std::ostream& operator<<(std::ostream& out, const RemoveCase& c) {
@@ -129,42 +145,44 @@ std::ostream& operator<<(std::ostream& out, const RemoveCase& c) {
 
 class RemoveAt : public ::testing::TestWithParam<RemoveCase> {};
 
-TEST_P(RemoveAt, RemovesTheValueAtTheIndexAndRelinks) {
+// Out of range, every node, head, tail and size stay as they were; in range,
+// exactly the node at the index is gone and every other node is kept.
+TEST_P(RemoveAt, RemovesTheValueAtTheIndexAndRelinksOrLeavesEveryNode) {
     const RemoveCase& c = GetParam();
     const auto list = make_list(c.contents);
+    const List before = *list;
+    auto expected_nodes = nodes_of(*list);
+    if (c.removes) {
+        expected_nodes.erase(expected_nodes.begin() + c.index);
+    }
     EXPECT_EQ(remove_at(list.get(), c.index), c.returned);
     ASSERT_TRUE(keeps_invariants(list.get()));
     EXPECT_EQ(values_of(*list), c.after);
+    EXPECT_EQ(nodes_of(*list), expected_nodes);
+    if (!c.removes) {
+        EXPECT_EQ(list->head, before.head);
+        EXPECT_EQ(list->tail, before.tail);
+        EXPECT_EQ(list->size, before.size);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Indices, RemoveAt,
-    ::testing::Values(RemoveCase{"first", kFive, 0, 10, {11, 12, 13, 14}},
-                      RemoveCase{"middle", kFive, 2, 12, {10, 11, 13, 14}},
-                      RemoveCase{"last", kFive, 4, 14, {10, 11, 12, 13}},
-                      RemoveCase{"only element", {5}, 0, 5, {}},
-                      RemoveCase{"one of equal values", {5, 5, 5}, 1, 5, {5, 5}},
-                      RemoveCase{"stored marker", {NO_VALUE, 1}, 0, NO_VALUE, {1}},
-                      RemoveCase{"index equal to size", kFive, 5, NO_VALUE, kFive},
-                      RemoveCase{"largest index", kFive, kMax, NO_VALUE, kFive},
-                      RemoveCase{"index -1", kFive, -1, NO_VALUE, kFive},
-                      RemoveCase{"smallest index", kFive, kMin, NO_VALUE, kFive},
-                      RemoveCase{"empty list index 0", {}, 0, NO_VALUE, {}},
-                      RemoveCase{"empty list index -1", {}, -1, NO_VALUE, {}}),
+    ::testing::Values(RemoveCase{"first", kFive, 0, 10, {11, 12, 13, 14}, true},
+                      RemoveCase{"middle", kFive, 2, 12, {10, 11, 13, 14}, true},
+                      RemoveCase{"last", kFive, 4, 14, {10, 11, 12, 13}, true},
+                      RemoveCase{"only element", {5}, 0, 5, {}, true},
+                      RemoveCase{"one of equal values", {5, 5, 5}, 1, 5, {5, 5}, true},
+                      RemoveCase{"stored marker", {NO_VALUE, 1}, 0, NO_VALUE, {1}, true},
+                      RemoveCase{"index equal to size", kFive, 5, NO_VALUE, kFive, false},
+                      RemoveCase{"index past size", kFive, 6, NO_VALUE, kFive, false},
+                      RemoveCase{"largest index", kFive, kMax, NO_VALUE, kFive, false},
+                      RemoveCase{"index -1", kFive, -1, NO_VALUE, kFive, false},
+                      RemoveCase{"index -2", kFive, -2, NO_VALUE, kFive, false},
+                      RemoveCase{"smallest index", kFive, kMin, NO_VALUE, kFive, false},
+                      RemoveCase{"empty list index 0", {}, 0, NO_VALUE, {}, false},
+                      RemoveCase{"empty list index -1", {}, -1, NO_VALUE, {}, false}),
     support::CaseName{});
-
-TEST(RemoveAtOutOfRange, LeavesEveryNodeHeadTailAndSizeAsTheyWere) {
-    for (const std::int32_t index : {-1, -2, kMin, 3, 4, kMax}) {
-        const auto list = make_list({1, 2, 3});
-        const auto nodes = nodes_of(*list);
-        const List before = *list;
-        EXPECT_EQ(remove_at(list.get(), index), NO_VALUE) << "index " << index;
-        EXPECT_EQ(list->head, before.head);
-        EXPECT_EQ(list->tail, before.tail);
-        EXPECT_EQ(list->size, before.size);
-        EXPECT_EQ(nodes_of(*list), nodes);
-    }
-}
 
 TEST(RemoveAtLastIndex, MovesTailBackSoTheNextAppendLinksAfterIt) {
     const auto list = make_list({0, 1, 3, 4});

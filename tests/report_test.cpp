@@ -3,15 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <ostream>
 #include <span>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <lista/list/list.hpp>
@@ -33,12 +30,13 @@ struct Capture {
 };
 
 struct PrintCase {
+    const char* name;
     Values contents;
     std::string expected;
 };
 
 std::ostream& operator<<(std::ostream& out, const PrintCase& c) {
-    return out << "{list of " << c.contents.size() << "}";
+    return out << c.name;
 }
 
 class PrintList : public ::testing::TestWithParam<PrintCase> {};
@@ -52,17 +50,24 @@ TEST_P(PrintList, WritesOneValuePerFlushedLineOrSaysTheListIsEmpty) {
     EXPECT_EQ(support::values_of(*list), GetParam().contents);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, PrintList,
-    ::testing::Values(PrintCase{{}, "Lista jest pusta\n"}, PrintCase{{0}, "0\n"},
-                      PrintCase{{0, 1, 2, 3, 4}, "0\n1\n2\n3\n4\n"},
-                      PrintCase{{-7, NO_VALUE, 2147483647}, "-7\n-2000000000\n2147483647\n"}));
+INSTANTIATE_TEST_SUITE_P(Lists, PrintList,
+                         ::testing::Values(PrintCase{"empty", {}, "Lista jest pusta\n"},
+                                           PrintCase{"one value", {0}, "0\n"},
+                                           PrintCase{
+                                               "five values", {0, 1, 2, 3, 4}, "0\n1\n2\n3\n4\n"},
+                                           PrintCase{"negative, marker and largest",
+                                                     {-7, NO_VALUE, 2147483647},
+                                                     "-7\n-2000000000\n2147483647\n"}),
+                         support::CaseName{});
 
+// Whether check_list and check_iterator find a difference. They differ only
+// where a stored marker ends the iterator's walk early.
 struct CheckCase {
     const char* name;
     Values contents;
     Values tab;
-    bool differs;
+    bool list_differs;
+    bool walk_differs;
 };
 
 std::ostream& operator<<(std::ostream& out, const CheckCase& c) {
@@ -70,17 +75,17 @@ std::ostream& operator<<(std::ostream& out, const CheckCase& c) {
 }
 
 const std::vector<CheckCase> kCheckCases{
-    {"equal", {0, 1, 3, 4}, {0, 1, 3, 4}, false},
-    {"both empty", {}, {}, false},
-    {"stored marker", {NO_VALUE, 2}, {NO_VALUE, 2}, false},
-    {"first differs", {9, 1, 3, 4}, {0, 1, 3, 4}, true},
-    {"second differs", {0, 9, 3, 4}, {0, 1, 3, 4}, true},
-    {"last differs", {0, 1, 3, 9}, {0, 1, 3, 4}, true},
-    {"list shorter", {0, 1, 3}, {0, 1, 3, 4}, true},
-    {"list empty", {}, {0}, true},
-    {"list longer", {0, 1, 3, 4, 5}, {0, 1, 3, 4}, true},
-    {"tab empty", {0}, {}, true},
-    {"same values reordered", {1, 0}, {0, 1}, true},
+    {"equal", {0, 1, 3, 4}, {0, 1, 3, 4}, false, false},
+    {"both empty", {}, {}, false, false},
+    {"stored marker", {NO_VALUE, 2}, {NO_VALUE, 2}, false, true},
+    {"first differs", {9, 1, 3, 4}, {0, 1, 3, 4}, true, true},
+    {"second differs", {0, 9, 3, 4}, {0, 1, 3, 4}, true, true},
+    {"last differs", {0, 1, 3, 9}, {0, 1, 3, 4}, true, true},
+    {"list shorter", {0, 1, 3}, {0, 1, 3, 4}, true, true},
+    {"list empty", {}, {0}, true, true},
+    {"list longer", {0, 1, 3, 4, 5}, {0, 1, 3, 4}, true, true},
+    {"tab empty", {0}, {}, true, true},
+    {"same values reordered", {1, 0}, {0, 1}, true, true},
 };
 
 class CheckList : public ::testing::TestWithParam<CheckCase> {};
@@ -89,8 +94,8 @@ TEST_P(CheckList, PassesOnlyWhenTheListHoldsExactlyTab) {
     const CheckCase& c = GetParam();
     const auto list = make_list(c.contents);
     Capture capture;
-    EXPECT_EQ(check_list(list.get(), c.tab, capture.out), c.differs);
-    EXPECT_EQ(capture.buffer.text(), c.differs ? "!!! BLAD !!!\n" : " OK \n");
+    EXPECT_EQ(check_list(list.get(), c.tab, capture.out), c.list_differs);
+    EXPECT_EQ(capture.buffer.text(), c.list_differs ? "!!! BLAD !!!\n" : " OK \n");
     EXPECT_TRUE(capture.buffer.lines_end_with_flush());
     EXPECT_EQ(support::values_of(*list), c.contents);
 }
@@ -123,28 +128,14 @@ TEST_P(CheckIterator, PassesOnlyWhenTheWalkYieldsExactlyTab) {
     const CheckCase& c = GetParam();
     const auto list = make_list(c.contents);
     Capture capture;
-    EXPECT_EQ(check_iterator(list.get(), c.tab, capture.out), c.differs);
+    EXPECT_EQ(check_iterator(list.get(), c.tab, capture.out), c.walk_differs);
     EXPECT_EQ(capture.buffer.text(),
-              c.differs ? "Test iteratora: !!! BLAD !!!\n" : "Test iteratora: OK\n");
+              c.walk_differs ? "Test iteratora: !!! BLAD !!!\n" : "Test iteratora: OK\n");
     EXPECT_TRUE(capture.buffer.lines_end_with_flush());
     EXPECT_EQ(support::values_of(*list), c.contents);
 }
 
-// The marker stored in the list ends the walk early, so the check sees a
-// walk shorter than tab.
-std::vector<CheckCase> iterator_cases() {
-    auto cases = kCheckCases;
-    const auto marker = std::find_if(cases.begin(), cases.end(), [](const CheckCase& c) {
-        return std::string_view{c.name} == "stored marker";
-    });
-    if (marker == cases.end()) {
-        throw std::logic_error{"the case table has no case named \"stored marker\""};
-    }
-    marker->differs = true;
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, CheckIterator, ::testing::ValuesIn(iterator_cases()),
+INSTANTIATE_TEST_SUITE_P(Cases, CheckIterator, ::testing::ValuesIn(kCheckCases),
                          support::CaseName{});
 
 TEST(CheckIterator, NeverReadsPastTheEndOfTab) {

@@ -57,12 +57,13 @@ TEST(ArraysEqual, ComparesValuesOfOverlappingViews) {
 }
 
 struct PrintCase {
+    const char* name;
     Values values;
     std::string expected;
 };
 
 std::ostream& operator<<(std::ostream& out, const PrintCase& c) {
-    return out << "{array of " << c.values.size() << "}";
+    return out << c.name;
 }
 
 class PrintArray : public ::testing::TestWithParam<PrintCase> {};
@@ -75,10 +76,12 @@ TEST_P(PrintArray, WritesTheValuesOnOneFlushedLine) {
     EXPECT_TRUE(buffer.lines_end_with_flush());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PrintArray,
-                         ::testing::Values(PrintCase{{0, 1, 3}, "[0 , 1 , 3]\n"},
-                                           PrintCase{{}, "[]\n"}, PrintCase{{42}, "[42]\n"},
-                                           PrintCase{{-5, NO_VALUE}, "[-5 , -2000000000]\n"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintArray,
+    ::testing::Values(PrintCase{"three values", {0, 1, 3}, "[0 , 1 , 3]\n"},
+                      PrintCase{"empty", {}, "[]\n"}, PrintCase{"one value", {42}, "[42]\n"},
+                      PrintCase{"negative and marker", {-5, NO_VALUE}, "[-5 , -2000000000]\n"}),
+    support::CaseName{});
 
 struct HashCase {
     const char* name;

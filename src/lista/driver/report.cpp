@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "lista/driver/report.hpp"
 
-#include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string_view>
@@ -43,6 +43,12 @@ bool holds_exactly(const List* list, std::span<const std::int32_t> tab) {
     return node == nullptr;
 }
 
+// A view of the expected values written in place; it lives as long as the
+// full expression that wrote them.
+std::span<const std::int32_t> as_span(std::initializer_list<std::int32_t> tab) {
+    return {tab.begin(), tab.size()};
+}
+
 void check_read(const List* list, std::int32_t index, std::int32_t expected, std::ostream& out) {
     const std::int32_t value = get(list, index);
     out << "Odczytalem=" << value << " Wynik=" << flag_text(value == expected);
@@ -52,23 +58,23 @@ void check_read(const List* list, std::int32_t index, std::int32_t expected, std
 // Removes at index and reports whether the size fell by expected_drop, then
 // whether the list now holds tab.
 void check_removal(List* list, std::int32_t index, std::int32_t expected_drop,
-                   std::string_view size_label, std::span<const std::int32_t> tab,
+                   std::string_view size_label, std::initializer_list<std::int32_t> tab,
                    std::ostream& out) {
     const std::int32_t size_before = get_size(list);
     remove_at(list, index);
     const std::int32_t size_after = get_size(list);
     out << "Usuwanie elementu o indeksie: " << index << size_label
         << flag_text(size_after == size_before - expected_drop) << " Wynik testu: ";
-    check_list(list, tab, out);
+    check_list(list, as_span(tab), out);
 }
 
 // The label names 5 whatever value is appended.
-void check_append(List* list, std::int32_t value, std::span<const std::int32_t> tab,
+void check_append(List* list, std::int32_t value, std::initializer_list<std::int32_t> tab,
                   std::ostream& out) {
     push_back(list, value);
     out << "Dodanie elementu 5 na koniec: "
         << "Wynik testu: ";
-    check_list(list, tab, out);
+    check_list(list, as_span(tab), out);
 }
 
 }  // namespace
@@ -122,35 +128,13 @@ void run_list_tests(std::ostream& out) {
     check_read(list, 2, 2, out);
     check_read(list, 4, 4, out);
     check_read(list, 5, NO_VALUE, out);
-
-    {
-        constexpr std::array<std::int32_t, 4> tab{0, 1, 3, 4};
-        check_removal(list, 2, 1, kSizeLabel, tab, out);
-    }
-    {
-        constexpr std::array<std::int32_t, 5> tab{0, 1, 3, 4, 5};
-        check_append(list, 5, tab, out);
-    }
-    {
-        constexpr std::array<std::int32_t, 5> tab{0, 1, 3, 4, 5};
-        check_removal(list, 5, 0, kSizeLabelWide, tab, out);
-    }
-    {
-        constexpr std::array<std::int32_t, 4> tab{0, 1, 3, 4};
-        check_removal(list, 4, 1, kSizeLabelWide, tab, out);
-    }
-    {
-        constexpr std::array<std::int32_t, 5> tab{0, 1, 3, 4, 6};
-        check_append(list, 6, tab, out);
-    }
-    {
-        constexpr std::array<std::int32_t, 6> tab{0, 1, 3, 4, 6, 7};
-        check_append(list, 7, tab, out);
-    }
-    {
-        constexpr std::array<std::int32_t, 6> tab{0, 1, 3, 4, 6, 7};
-        check_iterator(list, tab, out);
-    }
+    check_removal(list, 2, 1, kSizeLabel, {0, 1, 3, 4}, out);
+    check_append(list, 5, {0, 1, 3, 4, 5}, out);
+    check_removal(list, 5, 0, kSizeLabelWide, {0, 1, 3, 4, 5}, out);
+    check_removal(list, 4, 1, kSizeLabelWide, {0, 1, 3, 4}, out);
+    check_append(list, 6, {0, 1, 3, 4, 6}, out);
+    check_append(list, 7, {0, 1, 3, 4, 6, 7}, out);
+    check_iterator(list, as_span({0, 1, 3, 4, 6, 7}), out);
 }
 
 }  // namespace lista

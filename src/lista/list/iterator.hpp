@@ -26,7 +26,8 @@
 //     must outlive every use of the iterator.
 //
 // The walk cannot tell a stored NO_VALUE from its end: the loop above stops
-// early at such a value.
+// early at such a value. values() of <lista/list/values.hpp> walks every
+// value, and is what range-for and the standard algorithms take.
 
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,10 @@
 
 namespace lista {
 
+// list is the list walked, kept for the caller: next_value never reads it.
+// current is the node whose value the next call yields, null once the walk
+// has passed the tail. position is set to 0 when the iterator is made; no
+// operation reads or changes it.
 struct Iterator {
     List* list;
     Node* current;

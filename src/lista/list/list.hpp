@@ -36,6 +36,9 @@
 // std::length_error, as std::vector does past its max_size.
 // Only get_size and destroy_list accept a null list; every other operation
 // requires a valid, non-null list. Single-threaded: no operation locks.
+//
+// LISTA_LIST_EXPORT (<lista/list/export.hpp>, made for the kind of library
+// that was built) marks the functions a shared build exports, and only them.
 
 #include <cstdint>
 
@@ -61,7 +64,8 @@ struct List {
 [[nodiscard]] LISTA_LIST_EXPORT List* create_list();
 
 // Returns a new node holding value, with next null. The caller owns it until
-// it is linked into a list. Throws std::bad_alloc when out of memory.
+// it is linked into a list; a node it never links it frees with delete.
+// Throws std::bad_alloc when out of memory.
 [[nodiscard]] LISTA_LIST_EXPORT Node* create_node(std::int32_t value);
 
 // Appends value after the last node; size grows by 1. Throws
@@ -84,7 +88,9 @@ LISTA_LIST_EXPORT std::int32_t remove_at(List* list, std::int32_t index);
 
 // Returns the node that follows the first node holding value: a pointer into
 // the list, still owned by it. Returns null when no node holds value and
-// also when the first match is the last node.
+// also when the first match is the last node. Looks at no more than size
+// nodes, so a chain that is longer than its count, or that loops back, is
+// never followed past the count.
 [[nodiscard]] LISTA_LIST_EXPORT Node* node_after(const List* list, std::int32_t value);
 
 // Frees every node and then the list record. Does nothing for a null list.
