@@ -39,6 +39,10 @@
 
 namespace lista {
 
+// Other is the writable value type of which Value is the read-only one.
+template <typename Other, typename Value>
+concept WritableOf = std::is_const_v<Value> && std::is_same_v<Other, std::remove_const_t<Value>>;
+
 // A forward iterator over the values of a chain of nodes. Value is
 // std::int32_t (writes through) or const std::int32_t (read only); the
 // first converts to the second. A value-initialised iterator is end().
@@ -58,11 +62,9 @@ struct ValueIterator {
     ValueIterator() = default;
     explicit ValueIterator(NodePointer at) noexcept : node{at} {}
     // The read-only iterator from a writable one.
-    template <typename Other>
-    requires(std::is_const_v<Value>&& std::is_same_v<Other, std::remove_const_t<Value>>)
-        // NOLINTNEXTLINE(google-explicit-constructor,hicpp-explicit-conversions)
-        ValueIterator(ValueIterator<Other> other)
-    noexcept : node{other.node} {}
+    template <WritableOf<Value> Other>
+    // cppcheck-suppress noExplicitConstructor ; implicit, as a container's iterator is
+    ValueIterator(ValueIterator<Other> other) noexcept : node{other.node} {}
 
     reference operator*() const noexcept { return node->value; }
     pointer operator->() const noexcept { return &node->value; }
@@ -107,7 +109,8 @@ struct ValueView {
 }  // namespace lista
 
 // A view, and a borrowed one: its iterators point into the list, not into
-// the view object.
+// the view object. The standard invites these two specialisations.
+// NOLINTNEXTLINE(cert-dcl58-cpp)
 namespace std::ranges {
 template <typename Value>
 inline constexpr bool enable_view<lista::ValueView<Value>> = true;

@@ -15,11 +15,12 @@ namespace lista {
 // Returns true when first and second have the same length and the same
 // values in the same order. Two empty arrays are equal.
 [[nodiscard]] LISTA_UTIL_EXPORT bool arrays_equal(std::span<const std::int32_t> first,
-                                std::span<const std::int32_t> second);
+                                                  std::span<const std::int32_t> second);
 
 // Writes values on one line as "[0 , 1 , 3]" ("[]" when empty), then ends
 // the line with a newline and a flush.
-LISTA_UTIL_EXPORT void print_array(std::span<const std::int32_t> values, std::ostream& out = std::cout);
+LISTA_UTIL_EXPORT void print_array(std::span<const std::int32_t> values,
+                                   std::ostream& out = std::cout);
 
 // Returns the sum, modulo 2^32, of 71 times each byte of text read as a
 // signed 8-bit number, whatever the signedness of char. "" gives 0, "abc"
