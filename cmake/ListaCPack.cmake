@@ -21,7 +21,14 @@ set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_COMPONENTS_ALL runtime)
 set(CPACK_STRIP_FILES ON)
-# The source package is the repository's files, without build trees.
+# The source package is the repository's files, without Git's folder and
+# without build trees: build/ of the presets, and this one wherever it is.
 set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/\\\\.cache/" "${PROJECT_BINARY_DIR}/")
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_SOURCE_IGNORE_FILES)
+foreach(dir IN ITEMS "${PROJECT_SOURCE_DIR}/.git" "${PROJECT_SOURCE_DIR}/build"
+                     "${PROJECT_SOURCE_DIR}/.cache" "${PROJECT_BINARY_DIR}")
+  string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" pattern "${dir}")
+  list(APPEND CPACK_SOURCE_IGNORE_FILES "^${pattern}/")
+endforeach()
 include(CPack)

@@ -9,27 +9,14 @@
 # emulator's place (for example nothing but the program, on a machine that
 # runs the foreign binaries through binfmt).
 
+include(${CMAKE_CURRENT_LIST_DIR}/ListaCross.cmake)
+
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${LISTA_CROSS_PROCESSOR})
 
-find_program(LISTA_CROSS_CXX ${LISTA_CROSS_TRIPLE}-g++)
-if(NOT LISTA_CROSS_CXX)
-  message(FATAL_ERROR "${LISTA_CROSS_TRIPLE}-g++ not found. "
-    "Install the cross compiler with: apt-get install g++-${LISTA_CROSS_TRIPLE}")
-endif()
-set(CMAKE_CXX_COMPILER ${LISTA_CROSS_CXX})
-# GoogleTest's project also enables C.
-string(REGEX REPLACE "g\\+\\+$" "gcc" CMAKE_C_COMPILER ${LISTA_CROSS_CXX})
-
-set(lista_sysroot /usr/${LISTA_CROSS_TRIPLE})
+lista_cross_compilers(${LISTA_CROSS_TRIPLE}-g++ g++-${LISTA_CROSS_TRIPLE})
 find_program(LISTA_QEMU qemu-${LISTA_CROSS_QEMU})
-if(LISTA_QEMU AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
-  set(CMAKE_CROSSCOMPILING_EMULATOR "${LISTA_QEMU};-L;${lista_sysroot}"
-    CACHE STRING "Runs the programs built here")
+if(LISTA_QEMU)
+  lista_cross_emulator(${LISTA_QEMU} -L /usr/${LISTA_CROSS_TRIPLE})
 endif()
-
-set(CMAKE_FIND_ROOT_PATH ${lista_sysroot})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+lista_cross_root(/usr/${LISTA_CROSS_TRIPLE})
