@@ -5,7 +5,11 @@
 # build's compiler and flags. Nothing is downloaded.
 
 if(NOT LISTA_GTEST_FROM_SOURCE)
-  find_package(GTest REQUIRED)
+  find_package(GTest)
+  if(NOT GTest_FOUND)
+    message(FATAL_ERROR "lista's tests need GoogleTest. Install it with: "
+      "apt-get install libgtest-dev (or configure with -D LISTA_BUILD_TESTS=OFF).")
+  endif()
   return()
 endif()
 
@@ -15,7 +19,8 @@ if(NOT EXISTS ${LISTA_GOOGLETEST_SOURCE_DIR}/googletest/CMakeLists.txt)
   message(FATAL_ERROR
     "GoogleTest sources are not in ${LISTA_GOOGLETEST_SOURCE_DIR}. "
     "Install them with: apt-get install googletest "
-    "(or set LISTA_GOOGLETEST_SOURCE_DIR to a GoogleTest source tree).")
+    "(or set LISTA_GOOGLETEST_SOURCE_DIR to a GoogleTest source tree, "
+    "or configure with -D LISTA_BUILD_TESTS=OFF).")
 endif()
 
 block()
