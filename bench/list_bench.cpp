@@ -8,12 +8,21 @@
 // container. Both lists are built alike, record first and then the nodes:
 // the order in which blocks return to the allocator decides where the next
 // nodes land, and so how fast they are walked and freed.
+//
+// The walks read containers built once, in main, before any benchmark has
+// freed a block: every container's nodes then lie one after another in the
+// order of the list, and stay there for every repetition. A list built
+// afresh for each repetition lands wherever the benchmarks before it left
+// free blocks, and its walk then measures that placement (it varied by up
+// to twice the time) more than the loop.
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <forward_list>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -119,10 +128,32 @@ void BM_Append_Vector(benchmark::State& state) {
 
 // Walk -----------------------------------------------------------------------
 
+constexpr std::array<std::int32_t, 4> kSizes{1'000, 10'000, 100'000, 1'000'000};
+
+struct WalkedContainers {
+    std::map<std::int32_t, OwnedList> lists;
+    std::map<std::int32_t, std::unique_ptr<ForwardList>> forward_lists;
+    std::map<std::int32_t, std::vector<std::int32_t>> vectors;
+};
+
+// Built at its first call, which main makes before running any benchmark.
+const WalkedContainers& walked() {
+    static const WalkedContainers containers = [] {
+        WalkedContainers built;
+        for (const std::int32_t count : kSizes) {
+            built.lists.emplace(count, filled_list(count));
+            built.forward_lists.emplace(count, filled_forward_list(count));
+            built.vectors.emplace(count, filled_vector(count));
+        }
+        return built;
+    }();
+    return containers;
+}
+
 void BM_Walk_List(benchmark::State& state) {
-    const OwnedList list = filled_list(count_of(state));
+    List* const list = walked().lists.at(count_of(state)).get();
     for (auto _ : state) {
-        const auto iter = lista::make_iterator(list.get());
+        const auto iter = lista::make_iterator(list);
         std::int64_t sum = 0;
         for (std::int32_t value = lista::next_value(*iter); value != lista::NO_VALUE;
              value = lista::next_value(*iter)) {
@@ -147,16 +178,16 @@ void walk_with_range_for(benchmark::State& state, const Range& range) {
 }
 
 void BM_Walk_ListValues(benchmark::State& state) {
-    const OwnedList list = filled_list(count_of(state));
-    walk_with_range_for(state, lista::values(list.get()));
+    const List* const list = walked().lists.at(count_of(state)).get();
+    walk_with_range_for(state, lista::values(list));
 }
 
 void BM_Walk_ForwardList(benchmark::State& state) {
-    walk_with_range_for(state, *filled_forward_list(count_of(state)));
+    walk_with_range_for(state, *walked().forward_lists.at(count_of(state)));
 }
 
 void BM_Walk_Vector(benchmark::State& state) {
-    walk_with_range_for(state, filled_vector(count_of(state)));
+    walk_with_range_for(state, walked().vectors.at(count_of(state)));
 }
 
 // Destroy --------------------------------------------------------------------
@@ -215,11 +246,10 @@ void BM_GetSize(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-constexpr std::int64_t kSmallest = 1'000;
-constexpr std::int64_t kLargest = 1'000'000;
-
 void sizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->RangeMultiplier(10)->Range(kSmallest, kLargest);
+    for (const std::int32_t count : kSizes) {
+        benchmark->Arg(count);
+    }
 }
 
 }  // namespace
@@ -237,4 +267,13 @@ BENCHMARK(BM_Get_LastIndex)->Apply(sizes)->Complexity(benchmark::oN);
 BENCHMARK(BM_RemoveAt_LastIndex)->Apply(sizes)->Complexity(benchmark::oN);
 BENCHMARK(BM_GetSize)->Apply(sizes)->Complexity(benchmark::o1);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    static_cast<void>(walked());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
