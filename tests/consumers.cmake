@@ -3,23 +3,6 @@
 # project takes lista in; see consume.cmake. Host builds only.
 
 find_program(LISTA_PKG_CONFIG NAMES pkg-config pkgconf)
-set(consumer_modes add_subdirectory FetchContent build-tree)
-if(LISTA_INSTALL)
-  list(APPEND consumer_modes installed-cmake)
-  if(LISTA_PKG_CONFIG)
-    list(APPEND consumer_modes installed-pkg-config usr-pkg-config)
-  else()
-    message(STATUS "pkg-config not found: the pkg-config consumer tests are left out")
-  endif()
-endif()
-
-set(test_names
-  add_subdirectory Consumer.TakesListaThroughAddSubdirectory
-  FetchContent Consumer.TakesListaThroughFetchContent
-  build-tree Consumer.FindsListaInItsBuildTree
-  installed-cmake Install.ConsumerFindsTheMovedInstall
-  installed-pkg-config Install.ConsumerBuildsWithPkgConfigOnTheMovedInstall
-  usr-pkg-config Install.PkgConfigOfAUsrInstallAddsNoSystemFolders)
 
 function(add_consumer_test name mode)
   add_test(NAME ${name}
@@ -42,12 +25,18 @@ function(add_consumer_test name mode)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
 endfunction()
 
-foreach(mode IN LISTS consumer_modes)
-  list(FIND test_names ${mode} at)
-  math(EXPR at "${at} + 1")
-  list(GET test_names ${at} name)
-  add_consumer_test(${name} ${mode})
-endforeach()
+add_consumer_test(Consumer.TakesListaThroughAddSubdirectory add_subdirectory)
+add_consumer_test(Consumer.TakesListaThroughFetchContent FetchContent)
+add_consumer_test(Consumer.FindsListaInItsBuildTree build-tree)
+if(LISTA_INSTALL)
+  add_consumer_test(Install.ConsumerFindsTheMovedInstall installed-cmake)
+  if(LISTA_PKG_CONFIG)
+    add_consumer_test(Install.ConsumerBuildsWithPkgConfigOnTheMovedInstall installed-pkg-config)
+    add_consumer_test(Install.PkgConfigOfAUsrInstallAddsNoSystemFolders usr-pkg-config)
+  else()
+    message(STATUS "pkg-config not found: the pkg-config consumer tests are left out")
+  endif()
+endif()
 
 # The archives of each compiler's Release build, link-time optimised where
 # that is safe, linked by the other compiler. (A later -D CXX wins.)

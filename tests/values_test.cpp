@@ -232,42 +232,42 @@ TEST(ValuesAlgorithms, RangeAlgorithmsAcceptTheView) {
 }
 #endif
 
-TEST(ValuesWhileChanging, YieldsAValueAppendedBeforeTheWalkPassedTheTail) {
-    const auto list = make_list({1, 2});
+// Walks list with range-for and returns every value it yielded; each time
+// the walk yields trigger, change runs before the walk goes on.
+template <typename Change>
+Values walk_changing_at(List* list, std::int32_t trigger, Change change) {
     Values walked;
-    for (const std::int32_t value : values(list.get())) {
+    for (const std::int32_t value : values(list)) {
         walked.push_back(value);
-        if (value == 2) {
-            push_back(list.get(), 3);
+        if (value == trigger) {
+            change();
         }
     }
+    return walked;
+}
+
+TEST(ValuesWhileChanging, YieldsAValueAppendedBeforeTheWalkPassedTheTail) {
+    const auto list = make_list({1, 2});
+    const Values walked = walk_changing_at(list.get(), 2, [&] { push_back(list.get(), 3); });
     EXPECT_EQ(walked, (Values{1, 2, 3}));
 }
 
 TEST(ValuesWhileChanging, RemovalOfValuesNotYetReachedShortensTheWalk) {
     const auto list = make_list({0, 1, 2, 3, 4});
-    Values walked;
-    for (const std::int32_t value : values(list.get())) {
-        walked.push_back(value);
-        if (value == 1) {
-            EXPECT_EQ(remove_at(list.get(), 2), 2);
-            EXPECT_EQ(remove_at(list.get(), 3), 4);
-        }
-    }
+    const Values walked = walk_changing_at(list.get(), 1, [&] {
+        EXPECT_EQ(remove_at(list.get(), 2), 2);
+        EXPECT_EQ(remove_at(list.get(), 3), 4);
+    });
     EXPECT_EQ(walked, (Values{0, 1, 3}));
     ASSERT_TRUE(support::keeps_invariants(list.get()));
 }
 
 TEST(ValuesWhileChanging, RemovalOfValuesAlreadyPassedLeavesTheWalkAsItWas) {
     const auto list = make_list({0, 1, 2, 3});
-    Values walked;
-    for (const std::int32_t value : values(list.get())) {
-        walked.push_back(value);
-        if (value == 2) {
-            EXPECT_EQ(remove_at(list.get(), 0), 0);
-            EXPECT_EQ(remove_at(list.get(), 0), 1);
-        }
-    }
+    const Values walked = walk_changing_at(list.get(), 2, [&] {
+        EXPECT_EQ(remove_at(list.get(), 0), 0);
+        EXPECT_EQ(remove_at(list.get(), 0), 1);
+    });
     EXPECT_EQ(walked, (Values{0, 1, 2, 3}));
 }
 
