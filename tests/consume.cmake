@@ -112,8 +112,7 @@ endfunction()
 # lista taken in as sources must leave the consumer's cache as it found it,
 # but for its options, what CMake records of every project (lista_*_DIR,
 # lista_IS_TOP_LEVEL) and what CMake's own modules cache of their probes
-# (CMAKE_*, _CMAKE_*, _GNUInstallDirs_*, and COMPILER_HAS_* of
-# GenerateExportHeader).
+# (CMAKE_*, _CMAKE_*, _GNUInstallDirs_*).
 function(check_guest build)
   if(EXISTS "${build}/compile_commands.json")
     message(FATAL_ERROR "lista turned on a compile database in the consumer's build")
@@ -123,7 +122,7 @@ function(check_guest build)
   foreach(entry IN LISTS entries)
     string(REGEX REPLACE ":.*" "" name "${entry}")
     if(NOT name MATCHES
-        "^(BUILD_SHARED_LIBS$|_?CMAKE_|_GNUInstallDirs_|COMPILER_HAS_|CONSUMER_|FETCHCONTENT_|LISTA_|lista_consumer_|lista_(SOURCE_DIR|BINARY_DIR|IS_TOP_LEVEL)$)")
+        "^(BUILD_SHARED_LIBS$|_?CMAKE_|_GNUInstallDirs_|CONSUMER_|FETCHCONTENT_|LISTA_|lista_consumer_|lista_(SOURCE_DIR|BINARY_DIR|IS_TOP_LEVEL)$)")
       list(APPEND foreign "${name}")
     endif()
   endforeach()
