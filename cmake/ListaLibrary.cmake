@@ -13,10 +13,24 @@
 # defines LISTA_<NAME>_SHARED for itself and its users, which is how that
 # one header fits either kind, and has a SONAME of the major version.
 
+#
+# With LISTA_BUILD_STATIC_AND_SHARED, lista_<name> is the shared library and
+# lista_<name>_static the static one, with the same file name but for its
+# suffix (MSVC, whose import and static libraries are both .lib, gets
+# lista_<name>_static.lib).
 function(lista_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;HEADERS")
   set(target lista_${name})
-  add_library(${target} ${arg_SOURCES})
+  if(LISTA_BUILD_STATIC_AND_SHARED)
+    add_library(${target} SHARED ${arg_SOURCES})
+    add_library(${target}_static STATIC ${arg_SOURCES})
+    lista_library_settings(${target}_static ${name} HEADERS ${arg_HEADERS} export.hpp)
+    if(MSVC)
+      set_target_properties(${target}_static PROPERTIES OUTPUT_NAME lista_${name}_static)
+    endif()
+  else()
+    add_library(${target} ${arg_SOURCES})
+  endif()
   add_library(lista::${name} ALIAS ${target})
   lista_library_settings(${target} ${name} HEADERS ${arg_HEADERS} export.hpp)
 endfunction()
