@@ -28,7 +28,7 @@ endif()
 
 # The one lista.pc under root.
 function(read_pc result root)
-  file(GLOB_RECURSE found "${root}/*/pkgconfig/lista.pc")
+  file(GLOB_RECURSE found "${root}/*/lista.pc")
   list(LENGTH found count)
   if(NOT count EQUAL 1)
     message(FATAL_ERROR "expected one lista.pc under ${root}, found: ${found}")
