@@ -27,6 +27,10 @@ function(lista_library name)
   target_sources(${target} PUBLIC FILE_SET HEADERS
     BASE_DIRS ${PROJECT_SOURCE_DIR}/src ${generated}
     FILES ${arg_HEADERS} ${generated}/lista/${name}/export.hpp)
+  # Also as a plain include folder, for what does not read file sets:
+  # Meson, CMake before 3.23.
+  target_include_directories(${target} PUBLIC
+    "$<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src;${generated}>")
   target_compile_features(${target} PUBLIC cxx_std_20)
   set_target_properties(${target} PROPERTIES
     EXPORT_NAME ${name}
