@@ -8,32 +8,38 @@
 # <lista/<name>/...>: from src/ here, from include/ once installed. It
 # brings C++20 to its users, and nothing else of this build.
 #
-# Only what is marked LISTA_<NAME>_EXPORT is exported from a shared build,
-# in every configuration; <lista/<name>/export.hpp>, generated for the kind
-# of library being built and installed with it, defines the mark. A
-# shared library has a SONAME of the major version.
-include(GenerateExportHeader)
+# Only what is marked LISTA_<NAME>_EXPORT (<lista/<name>/export.hpp>) is
+# exported from a shared build, in every configuration. A shared library
+# defines LISTA_<NAME>_SHARED for itself and its users, which is how that
+# one header fits either kind, and has a SONAME of the major version.
 
 function(lista_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;HEADERS")
   set(target lista_${name})
   add_library(${target} ${arg_SOURCES})
   add_library(lista::${name} ALIAS ${target})
+  lista_library_settings(${target} ${name} HEADERS ${arg_HEADERS} export.hpp)
+endfunction()
+
+# What every library target of lista gets, whichever its kind.
+function(lista_library_settings target name)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "HEADERS")
   string(TOUPPER ${name} upper)
-  set(generated ${PROJECT_BINARY_DIR}/include)
-  generate_export_header(${target}
-    BASE_NAME LISTA_${upper}
-    EXPORT_FILE_NAME ${generated}/lista/${name}/export.hpp)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY")
+    target_compile_definitions(${target} PUBLIC LISTA_${upper}_SHARED
+      PRIVATE LISTA_${upper}_BUILDING)
+  endif()
   target_sources(${target} PUBLIC FILE_SET HEADERS
-    BASE_DIRS ${PROJECT_SOURCE_DIR}/src ${generated}
-    FILES ${arg_HEADERS} ${generated}/lista/${name}/export.hpp)
+    BASE_DIRS ${PROJECT_SOURCE_DIR}/src
+    FILES ${arg_HEADERS})
   # Also as a plain include folder, for what does not read file sets:
   # Meson, CMake before 3.23.
-  target_include_directories(${target} PUBLIC
-    "$<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src;${generated}>")
+  target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>")
   target_compile_features(${target} PUBLIC cxx_std_20)
   set_target_properties(${target} PROPERTIES
     EXPORT_NAME ${name}
+    OUTPUT_NAME lista_${name}
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
     VERSION ${PROJECT_VERSION}
