@@ -28,9 +28,9 @@ elseif(MSVC)
 endif()
 
 # Every executable is position independent where the toolchain links one.
-# (The probe of CheckPIESupported, under a name of lista's own; CMake adds
-# the link flags where CMAKE_CXX_LINK_PIE_SUPPORTED, here lista's variable,
-# says it can.)
+# The probe is CheckPIESupported's, cached under a name of lista's own; CMake
+# adds the PIE link flags where CMAKE_CXX_LINK_PIE_SUPPORTED is true, here a
+# variable of lista's folders only.
 if(CMAKE_CXX_LINK_OPTIONS_PIE)
   check_linker_flag(CXX "${CMAKE_CXX_LINK_OPTIONS_PIE}" LISTA_HAS_PIE)
 endif()
