@@ -17,7 +17,6 @@
 include(CheckCXXCompilerFlag)
 include(CheckIPOSupported)
 include(CheckLinkerFlag)
-include(CheckPIESupported)
 
 set(lista_optimised_configs Release,RelWithDebInfo,MinSizeRel)
 
@@ -29,11 +28,17 @@ elseif(MSVC)
 endif()
 
 # Every executable is position independent where the toolchain links one.
-check_pie_supported(OUTPUT_VARIABLE lista_pie_output LANGUAGES CXX)
-if(CMAKE_CXX_LINK_PIE_SUPPORTED)
+# The probe is CheckPIESupported's, cached under a name of lista's own; CMake
+# adds the PIE link flags where CMAKE_CXX_LINK_PIE_SUPPORTED is true, here a
+# variable of lista's folders only.
+if(CMAKE_CXX_LINK_OPTIONS_PIE)
+  check_linker_flag(CXX "${CMAKE_CXX_LINK_OPTIONS_PIE}" LISTA_HAS_PIE)
+endif()
+if(LISTA_HAS_PIE)
+  set(CMAKE_CXX_LINK_PIE_SUPPORTED ON)
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 else()
-  message(STATUS "Position-independent executables are not available: ${lista_pie_output}")
+  message(STATUS "Position-independent executables are not available")
 endif()
 
 # Link-time optimisation, unless the user's CMAKE_INTERPROCEDURAL_OPTIMIZATION

@@ -3,8 +3,20 @@
 # cannot be linked (a Windows cross-build, a build against libc++), built
 # here from the sources that Debian's googletest package installs, with this
 # build's compiler and flags. Nothing is downloaded.
+#
+# With lista_gtest_optional set, it only looks: lista_gtest_found says
+# whether GoogleTest is there, and one line says how to get it if not.
 
 if(NOT LISTA_GTEST_FROM_SOURCE)
+  if(lista_gtest_optional)
+    find_package(GTest QUIET)
+    set(lista_gtest_found ${GTest_FOUND})
+    if(NOT GTest_FOUND)
+      message(STATUS "GoogleTest not found: building without lista's tests "
+        "(to build them: apt-get install libgtest-dev)")
+    endif()
+    return()
+  endif()
   find_package(GTest)
   if(NOT GTest_FOUND)
     message(FATAL_ERROR "lista's tests need GoogleTest. Install it with: "
@@ -15,6 +27,16 @@ endif()
 
 set(LISTA_GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH
   "GoogleTest sources to build the tests with (Debian's googletest package)")
+if(lista_gtest_optional)
+  set(lista_gtest_found OFF)
+  if(EXISTS ${LISTA_GOOGLETEST_SOURCE_DIR}/googletest/CMakeLists.txt)
+    set(lista_gtest_found ON)
+  else()
+    message(STATUS "GoogleTest sources not in ${LISTA_GOOGLETEST_SOURCE_DIR}: building "
+      "without lista's tests (to build them: apt-get install googletest)")
+  endif()
+  return()
+endif()
 if(NOT EXISTS ${LISTA_GOOGLETEST_SOURCE_DIR}/googletest/CMakeLists.txt)
   message(FATAL_ERROR
     "GoogleTest sources are not in ${LISTA_GOOGLETEST_SOURCE_DIR}. "

@@ -29,14 +29,14 @@ set(lista_kinds)
 get_target_property(lista_list_type lista_list TYPE)
 if(lista_list_type STREQUAL "SHARED_LIBRARY")
   list(APPEND lista_kinds shared)
-  set(lista_shared_targets lista_list lista_util)
+  set(lista_shared_targets lista_list lista_util lista_lista)
 else()
   list(APPEND lista_kinds static)
-  set(lista_static_targets lista_list lista_util)
+  set(lista_static_targets lista_list lista_util lista_lista)
 endif()
 if(TARGET lista_list_static)
   list(APPEND lista_kinds static)
-  set(lista_static_targets lista_list_static lista_util_static)
+  set(lista_static_targets lista_list_static lista_util_static lista_lista_static)
 endif()
 foreach(kind IN ITEMS static shared)
   if(NOT kind IN_LIST lista_kinds)
@@ -50,7 +50,8 @@ foreach(kind IN ITEMS static shared)
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime
       NAMELINK_COMPONENT development
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
-    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
+    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development
+    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
   install(EXPORT lista-${kind}-targets
     NAMESPACE lista::
     DESTINATION ${lista_cmake_dir}

@@ -47,6 +47,9 @@ function(lista_library_settings target name)
   target_sources(${target} PUBLIC FILE_SET HEADERS
     BASE_DIRS ${PROJECT_SOURCE_DIR}/src
     FILES ${arg_HEADERS})
+  # Also as a plain include folder, for what does not read file sets:
+  # Meson, CMake before 3.23.
+  target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>")
   target_compile_features(${target} PUBLIC cxx_std_20)
   set_target_properties(${target} PROPERTIES
     EXPORT_NAME ${name}

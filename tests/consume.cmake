@@ -5,10 +5,22 @@
 #   add_subdirectory, FetchContent  lista's sources inside the consumer's
 #                                   build; lista must bring it no tests, no
 #                                   package targets, no install rules, no
-#                                   compile database and no cache entries
-#                                   but its own LISTA_* options
+#                                   compile database, no version and no
+#                                   cache entries but those README.md names
 #   build-tree                      find_package with lista_DIR on BUILD_DIR
 #   installed-cmake                 BUILD_DIR installed, moved, find_package
+#   old-policies                    find_package(lista COMPONENTS list util)
+#                                   by a consumer of cmake_minimum_required
+#                                   3.2, which links lista::lista
+#   meson-cmake, meson-cmake-modules, meson-pkg-config
+#                                   a Meson consumer finding the install
+#                                   with dependency(method: 'cmake'), with
+#                                   and without modules:, or 'pkg-config'
+#   autotools                       an autotools consumer, PKG_CHECK_MODULES
+#   tests-optional                  lista configured on its own without
+#                                   GoogleTest: left to the default it
+#                                   builds no tests, LISTA_BUILD_TESTS=ON
+#                                   stops
 #   installed-pkg-config            the same through pkg-config
 #   usr-pkg-config                  BUILD_DIR staged as a /usr install
 #                                   (DESTDIR): lista.pc adds no system -I/-L
@@ -30,9 +42,13 @@
 #         [-D MAKE_PROGRAM=<make>] [-D CONFIG=<configuration>]
 #         -D CXX=<compiler> [-D CXX_FLAGS=...] [-D LINKER_FLAGS=...]
 #         [-D PKG_CONFIG=<pkg-config>] [-D LISTA_CXX=<compiler>]
-#         [-D SHARED=ON] [-D OBJDUMP=<objdump>] [-D MULTIARCH=<triplet>]
+#         [-D SHARED=ON] [-D PROCESSOR=<CMAKE_SYSTEM_PROCESSOR>]
+#         [-D OBJDUMP=<objdump>] [-D MULTIARCH=<triplet>]
 #         [-D BOTH_KINDS=<install>] [-D PICK=<static|shared|pkg-config>]
 #         -P consume.cmake
+#
+# A mode whose tool (Meson, autotools) is missing says so in a line that
+# starts with "SKIPPED:" and names the package to install.
 #
 # Every nested build uses the generator, make program and configuration
 # given, so the tests hold under Ninja, Ninja Multi-Config and Makefiles.
@@ -123,25 +139,63 @@ function(build_consumer build)
   endif()
 endfunction()
 
-# lista taken in as sources must leave the consumer's cache as it found it,
-# but for its options, what CMake records of every project (lista_*_DIR,
-# lista_IS_TOP_LEVEL) and what CMake's own modules cache of their probes
-# (CMAKE_*, _CMAKE_*, _GNUInstallDirs_*).
+# The names in the cache of build.
+function(cache_names result build)
+  file(STRINGS "${build}/CMakeCache.txt" entries REGEX "^[A-Za-z_][^:#]*:")
+  list(TRANSFORM entries REPLACE ":.*" "")
+  list(SORT entries)
+  set(${result} ${entries} PARENT_SCOPE)
+endfunction()
+
+# What lista taken in as sources adds to the consumer's cache, exactly as
+# README.md names it: its options, the results of its toolchain probes and
+# what project() records of every project. FetchContent adds its own
+# entries for any dependency it fetches.
+set(guest_entries LISTA_BENCH LISTA_BUILD_TESTS LISTA_FUZZ LISTA_GTEST_FROM_SOURCE LISTA_INSTALL
+  LISTA_HAS_PIE LISTA_HAS_fstack_protector_strong LISTA_HAS_fstack_clash_protection
+  LISTA_HAS_LINKER__z_relro LISTA_HAS_LINKER__z_now
+  lista_BINARY_DIR lista_IS_TOP_LEVEL lista_SOURCE_DIR)
+if(PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$")
+  list(APPEND guest_entries LISTA_HAS_fcf_protection)
+endif()
+set(fetch_content_entries FETCHCONTENT_BASE_DIR FETCHCONTENT_FULLY_DISCONNECTED FETCHCONTENT_QUIET
+  FETCHCONTENT_SOURCE_DIR_LISTA FETCHCONTENT_UPDATES_DISCONNECTED
+  FETCHCONTENT_UPDATES_DISCONNECTED_LISTA)
+
+# lista taken in as sources must leave the consumer as it found it, but for
+# guest_entries in its cache (compared with the consumer's cache without
+# lista, configured alike): no compile database, and no version of lista's
+# for a project that has none of its own, which CPack would package as its.
 function(check_guest build)
   if(EXISTS "${build}/compile_commands.json")
     message(FATAL_ERROR "lista turned on a compile database in the consumer's build")
   endif()
-  file(STRINGS "${build}/CMakeCache.txt" entries REGEX "^[A-Za-z_][^:#]*:")
-  set(foreign)
-  foreach(entry IN LISTS entries)
-    string(REGEX REPLACE ":.*" "" name "${entry}")
-    if(NOT name MATCHES
-        "^(BUILD_SHARED_LIBS$|_?CMAKE_|_GNUInstallDirs_|CONSUMER_|FETCHCONTENT_|LISTA_|lista_consumer_|lista_(SOURCE_DIR|BINARY_DIR|IS_TOP_LEVEL)$)")
-      list(APPEND foreign "${name}")
-    endif()
-  endforeach()
-  if(foreign)
-    message(FATAL_ERROR "lista left cache entries in the consumer's build: ${foreign}")
+  set(alone "${build}-alone")
+  run(${CMAKE_COMMAND} -S "${consumer}" -B "${alone}" ${consumer_options} ${ARGN}
+    -DCONSUMER_TAKES=nothing)
+  cache_names(before "${alone}")
+  cache_names(after "${build}")
+  set(added ${after})
+  list(REMOVE_ITEM added ${before})
+  set(expected ${guest_entries})
+  if(MODE STREQUAL "FetchContent")
+    list(APPEND expected ${fetch_content_entries})
+  endif()
+  list(SORT expected)
+  if(NOT added STREQUAL expected)
+    set(unexpected ${added})
+    list(REMOVE_ITEM unexpected ${expected})
+    set(missing ${expected})
+    list(REMOVE_ITEM missing ${added})
+    message(FATAL_ERROR "lista's entries in the consumer's cache are not those README.md names:\n"
+      "  not named: ${unexpected}\n  named but not there: ${missing}")
+  endif()
+
+  run(${CMAKE_COMMAND} "${build}" -DCONSUMER_CPACK=ON)
+  file(STRINGS "${build}/CPackConfig.cmake" version REGEX "^set\\(CPACK_PACKAGE_VERSION ")
+  if(NOT version STREQUAL "set(CPACK_PACKAGE_VERSION \"0.1.1\")")
+    message(FATAL_ERROR "a consumer without a version should get CPack's default, "
+      "0.1.1, and not lista's: ${version}")
   endif()
 endfunction()
 
@@ -151,10 +205,11 @@ endfunction()
 function(probe_package prefix version components failure)
   set(probe "${WORK_DIR}/probe")
   file(REMOVE_RECURSE "${probe}")
+  list(JOIN components " " spaced)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -S "${consumer}" -B "${probe}" ${consumer_options}
       "-DCMAKE_PREFIX_PATH=${prefix}" "-DCONSUMER_LISTA_VERSION=${version}"
-      "-DCONSUMER_LISTA_COMPONENTS=${components}" ${ARGN}
+      "-DCONSUMER_LISTA_COMPONENTS=${spaced}" ${ARGN}
     RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
   string(REGEX REPLACE "[ \t\r\n]+" " " err "${err}")
   set(asked "find_package(lista ${version} COMPONENTS ${components}) ${ARGN}")
@@ -331,16 +386,113 @@ function(consume_moved_pkg_config original installed moved)
     -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Werror -o "${app}")
   set(ENV{LD_LIBRARY_PATH} "${moved}/${lib_dir}")
   run_consumer("${app}")
+
+# The path of program in result, or, when it is not installed, a line that
+# skips the test and says which package brings it.
+function(find_tool result program package)
+  find_program(${result} ${program})
+  if(NOT ${result})
+    message(STATUS "SKIPPED: ${program} is not installed; apt-get install ${package} runs this test")
+    set(skipped TRUE PARENT_SCOPE)
+  endif()
+  set(${result} "${${result}}" PARENT_SCOPE)
+endfunction()
+
+# The compiler, its flags and the place of shared libraries, for the build
+# tools that read them from the environment.
+function(set_build_environment prefix)
+  set(ENV{CXX} "${CXX}")
+  set(ENV{CXXFLAGS} "${CXX_FLAGS}")
+  set(ENV{LDFLAGS} "${LINKER_FLAGS}")
+  set(ENV{LD_LIBRARY_PATH} "${prefix}/lib")
+  set(ENV{PKG_CONFIG_PATH} "${prefix}/lib/pkgconfig")
+  set(ENV{PKG_CONFIG_LIBDIR} "${prefix}/lib/pkgconfig")
 endfunction()
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 if(MODE STREQUAL "add_subdirectory" OR MODE STREQUAL "FetchContent")
   set(build "${WORK_DIR}/build")
-  build_consumer("${build}" "-DCONSUMER_TAKES=${MODE}" "-DCONSUMER_LISTA_SOURCE=${SOURCE}"
-    "-DBUILD_SHARED_LIBS=${SHARED}")
-  check_guest("${build}")
+  set(options "-DCONSUMER_LISTA_SOURCE=${SOURCE}" "-DBUILD_SHARED_LIBS=${SHARED}"
+    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+  # The umbrella target, in one of the two.
+  set(targets)
+  if(MODE STREQUAL "FetchContent")
+    set(targets -DCONSUMER_LISTA_TARGETS=lista::lista)
+  endif()
+  build_consumer("${build}" "-DCONSUMER_TAKES=${MODE}" ${targets} ${options})
+  check_guest("${build}" ${options})
 elseif(MODE STREQUAL "build-tree")
-  build_consumer("${WORK_DIR}/build" "-Dlista_DIR=${BUILD_DIR}")
+  build_consumer("${WORK_DIR}/build" "-Dlista_DIR=${BUILD_DIR}" -DCONSUMER_LISTA_TARGETS=lista::lista)
+elseif(MODE STREQUAL "old-policies")
+  set(prefix "${WORK_DIR}/installed")
+  install_lista("${prefix}")
+  build_consumer("${WORK_DIR}/build" "-DCMAKE_PREFIX_PATH=${prefix}" -DCONSUMER_POLICIES=3.2
+    "-DCONSUMER_LISTA_COMPONENTS=list util" -DCONSUMER_LISTA_TARGETS=lista::lista)
+elseif(MODE MATCHES "^meson-(cmake|cmake-modules|pkg-config)$")
+  set(method "${CMAKE_MATCH_1}")
+  find_tool(meson meson meson)
+  if(meson)
+    set(prefix "${WORK_DIR}/installed")
+    set(build "${WORK_DIR}/build")
+    install_lista("${prefix}")
+    set_build_environment("${prefix}")
+    run("${meson}" setup "${build}" "${consumer}" "-Dlista_method=${method}"
+      "-Dcmake_prefix_path=${prefix}")
+    run("${meson}" compile -C "${build}")
+    run("${meson}" test -C "${build}")
+    run_consumer("${build}/app")
+  endif()
+elseif(MODE STREQUAL "autotools")
+  find_tool(autoreconf autoreconf "autoconf automake")
+  find_tool(make make make)
+  if(autoreconf AND make)
+    set(prefix "${WORK_DIR}/installed")
+    set(project "${WORK_DIR}/project")
+    install_lista("${prefix}")
+    set_build_environment("${prefix}")
+    file(MAKE_DIRECTORY "${project}")
+    file(COPY "${consumer}/configure.ac" "${consumer}/Makefile.am" "${consumer}/app.cpp"
+      DESTINATION "${project}")
+    execute_process(COMMAND "${autoreconf}" --install WORKING_DIRECTORY "${project}"
+      RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "autoreconf --install failed:\n${out}\n${err}")
+    endif()
+    set(build "${WORK_DIR}/build")
+    file(MAKE_DIRECTORY "${build}")
+    execute_process(COMMAND "${project}/configure" WORKING_DIRECTORY "${build}"
+      RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "configure failed:\n${out}\n${err}")
+    endif()
+    run("${make}" -C "${build}" check)
+    run_consumer("${build}/app")
+  endif()
+elseif(MODE STREQUAL "tests-optional")
+  configure_options(options Release "${CXX}" "${CXX_FLAGS}" "${LINKER_FLAGS}")
+  list(FILTER options EXCLUDE REGEX "^-DCMAKE_BUILD_TYPE=")
+  set(quiet "${WORK_DIR}/default")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -S "${SOURCE}" -B "${quiet}" ${options}
+      -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(line "-- GoogleTest not found: building without lista's tests (to build them: apt-get install libgtest-dev)\n")
+  string(FIND "${out}" "${line}" at)
+  if(NOT status EQUAL 0 OR at EQUAL -1 OR err MATCHES "GTest|GoogleTest")
+    message(FATAL_ERROR "without GoogleTest, a configure left to the default should leave "
+      "the tests out and say so in one line:\n${out}\n${err}")
+  endif()
+  if(EXISTS "${quiet}/CTestTestfile.cmake")
+    message(FATAL_ERROR "without GoogleTest, a configure left to the default has tests")
+  endif()
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -S "${SOURCE}" -B "${WORK_DIR}/asked" ${options}
+      -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DLISTA_BUILD_TESTS=ON
+    RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+  if(status EQUAL 0 OR NOT err MATCHES "lista's tests need GoogleTest")
+    message(FATAL_ERROR "asked for with LISTA_BUILD_TESTS=ON, the tests should need "
+      "GoogleTest:\n${err}")
+  endif()
 elseif(MODE STREQUAL "installed-cmake")
   set(prefix "${WORK_DIR}/moved")
   install_lista("${WORK_DIR}/installed")
@@ -431,4 +583,8 @@ elseif(MODE STREQUAL "relocatable")
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()
-message(STATUS "the consumer, taking lista through ${MODE}, builds and runs")
+if(MODE STREQUAL "tests-optional")
+  message(STATUS "without GoogleTest, lista leaves its tests out unless asked for them")
+elseif(NOT skipped)
+  message(STATUS "the consumer, taking lista through ${MODE}, builds and runs")
+endif()

@@ -20,19 +20,26 @@ function(add_consumer_test name mode)
       "-D LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
       -D PKG_CONFIG=${LISTA_PKG_CONFIG}
       -D SHARED=${lista_shared}
+      -D PROCESSOR=${CMAKE_SYSTEM_PROCESSOR}
       ${ARGN}
       -P ${CMAKE_CURRENT_SOURCE_DIR}/consume.cmake)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600 SKIP_REGULAR_EXPRESSION "SKIPPED: ")
 endfunction()
 
 add_consumer_test(Consumer.TakesListaThroughAddSubdirectory add_subdirectory)
 add_consumer_test(Consumer.TakesListaThroughFetchContent FetchContent)
 add_consumer_test(Consumer.FindsListaInItsBuildTree build-tree)
+add_consumer_test(Configure.LeavesTheTestsOutWithoutGoogleTestUnlessAskedFor tests-optional)
 if(LISTA_INSTALL)
   add_consumer_test(Install.ConsumerFindsTheMovedInstall installed-cmake)
+  add_consumer_test(Install.ConsumerOfCMake3.2PoliciesFindsTheComponents old-policies)
+  add_consumer_test(Meson.FindsTheInstallThroughCMakeWithoutModules meson-cmake)
+  add_consumer_test(Meson.FindsTheInstallThroughCMakeModules meson-cmake-modules)
   if(LISTA_PKG_CONFIG)
     add_consumer_test(Install.ConsumerBuildsWithPkgConfigOnTheMovedInstall installed-pkg-config)
     add_consumer_test(Install.PkgConfigOfAUsrInstallAddsNoSystemFolders usr-pkg-config)
+    add_consumer_test(Meson.FindsTheInstallThroughPkgConfig meson-pkg-config)
+    add_consumer_test(Autotools.FindsTheInstallThroughPkgCheckModules autotools)
   else()
     message(STATUS "pkg-config not found: the pkg-config consumer tests are left out")
   endif()
