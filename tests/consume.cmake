@@ -151,7 +151,8 @@ endfunction()
 # README.md names it: its options, the results of its toolchain probes and
 # what project() records of every project. FetchContent adds its own
 # entries for any dependency it fetches.
-set(guest_entries LISTA_BENCH LISTA_BUILD_TESTS LISTA_FUZZ LISTA_GTEST_FROM_SOURCE LISTA_INSTALL
+set(guest_entries LISTA_BENCH LISTA_BUILD_STATIC_AND_SHARED LISTA_BUILD_TESTS LISTA_FUZZ
+  LISTA_GTEST_FROM_SOURCE LISTA_INSTALL LISTA_RELOCATABLE
   LISTA_HAS_PIE LISTA_HAS_fstack_protector_strong LISTA_HAS_fstack_clash_protection
   LISTA_HAS_LINKER__z_relro LISTA_HAS_LINKER__z_now
   lista_BINARY_DIR lista_IS_TOP_LEVEL lista_SOURCE_DIR)
@@ -386,6 +387,7 @@ function(consume_moved_pkg_config original installed moved)
     -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Werror -o "${app}")
   set(ENV{LD_LIBRARY_PATH} "${moved}/${lib_dir}")
   run_consumer("${app}")
+endfunction()
 
 # The path of program in result, or, when it is not installed, a line that
 # skips the test and says which package brings it.
