@@ -84,6 +84,52 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   endforeach()
 endif()
 
+# The same source gives the same bytes, in any folder and at any time.
+# GCC names the sections of its link-time objects from a random number
+# unless it is given a seed: each object gets its source's path in the
+# project. Debug information and __FILE__ name the source and build
+# folders by relative names where the compiler can map them, and a PE
+# linker leaves the link time out of the header.
+set(lista_file_prefix_maps)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  check_cxx_compiler_flag(-ffile-prefix-map=a=b LISTA_HAS_FILE_PREFIX_MAP)
+endif()
+if(LISTA_HAS_FILE_PREFIX_MAP)
+  # The last map that matches counts, so the source folder comes last: a
+  # build tree inside it then keeps its place below the source's name.
+  cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${PROJECT_BINARY_DIR}" lista_build_in_source)
+  if(NOT lista_build_in_source)
+    list(APPEND lista_file_prefix_maps "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
+  endif()
+  list(APPEND lista_file_prefix_maps "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
+endif()
+check_linker_flag(CXX "LINKER:--no-insert-timestamp" LISTA_HAS_NO_INSERT_TIMESTAMP)
+
+function(lista_reproducible target)
+  target_compile_options(${target} PRIVATE ${lista_file_prefix_maps})
+  get_target_property(type ${target} TYPE)
+  if(LISTA_HAS_NO_INSERT_TIMESTAMP AND type MATCHES "^(EXECUTABLE|SHARED_LIBRARY)$")
+    target_link_options(${target} PRIVATE "LINKER:--no-insert-timestamp")
+  endif()
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$" OR source MATCHES "\\$<")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${dir}")
+    cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${PROJECT_SOURCE_DIR}" OUTPUT_VARIABLE seed)
+    get_property(options SOURCE "${source}" TARGET_DIRECTORY ${target} PROPERTY COMPILE_OPTIONS)
+    if(NOT "-frandom-seed=${seed}" IN_LIST options)
+      set_property(SOURCE "${source}" TARGET_DIRECTORY ${target} APPEND PROPERTY
+        COMPILE_OPTIONS "-frandom-seed=${seed}")
+    endif()
+  endforeach()
+endfunction()
+
 function(lista_own_target target)
   target_compile_options(${target} PRIVATE ${lista_warning_flags}
     "$<$<CONFIG:${lista_optimised_configs}>:${lista_hardening_compile_flags}>")
@@ -95,6 +141,7 @@ function(lista_own_target target)
   if(type STREQUAL "EXECUTABLE")
     lista_link_time_optimised(${target})
   endif()
+  lista_reproducible(${target})
 endfunction()
 
 # Link-time optimisation of target in Release, where the toolchain has it
