@@ -3,7 +3,9 @@
 # in SOURCE_DATE_EPOCH when it is set; when it is not, it is set here to the
 # last commit's time, or outside a git checkout to the time of the top
 # CMakeLists.txt (the commit's, in an unpacked source package), so that the
-# time of the build never enters the package.
+# time of the build never enters the package. A ZIP entry also holds that
+# time as a local date, written in UTC whatever the packer's time zone.
+set(ENV{TZ} UTC)
 if(NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
   return()
 endif()
