@@ -29,6 +29,8 @@ mark_as_advanced(LISTA_GIT)
 set(CPACK_LISTA_GIT "${LISTA_GIT}")
 set(CPACK_LISTA_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/ListaCPackTime.cmake)
+# Its folders have the same modes whatever the umask (ListaCPackModes.cmake).
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ListaCPackModes.cmake)
 # The source package is what git tracks, made by tools/source-package as
 # lista-<version>.tar.gz at the top of the build tree: `package_source` runs
 # it in place of CPack's, which would take whatever lies in the source tree.
