@@ -21,14 +21,22 @@ set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_COMPONENTS_ALL runtime)
 set(CPACK_STRIP_FILES ON)
-# The source package is the repository's files, without Git's folder and
-# without build trees: build/ of the presets, and this one wherever it is.
-set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_VERBATIM_VARIABLES ON)
-set(CPACK_SOURCE_IGNORE_FILES)
-foreach(dir IN ITEMS "${PROJECT_SOURCE_DIR}/.git" "${PROJECT_SOURCE_DIR}/build"
-                     "${PROJECT_SOURCE_DIR}/.cache" "${PROJECT_BINARY_DIR}")
-  string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" pattern "${dir}")
-  list(APPEND CPACK_SOURCE_IGNORE_FILES "^${pattern}/")
-endforeach()
+# Every entry of the ZIP gets one time, the same in every build of a commit:
+# SOURCE_DATE_EPOCH, or else the last commit's (ListaCPackTime.cmake).
+find_program(LISTA_GIT git)
+mark_as_advanced(LISTA_GIT)
+set(CPACK_LISTA_GIT "${LISTA_GIT}")
+set(CPACK_LISTA_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/ListaCPackTime.cmake)
+# Its folders have the same modes whatever the umask (ListaCPackModes.cmake).
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ListaCPackModes.cmake)
+# The source package is what git tracks, made by tools/source-package as
+# lista-<version>.tar.gz at the top of the build tree: `package_source` runs
+# it in place of CPack's, which would take whatever lies in the source tree.
+set(CPACK_SOURCE_OUTPUT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackSourceConfig.unused.cmake)
 include(CPack)
+add_custom_target(package_source
+  COMMAND ${PROJECT_SOURCE_DIR}/tools/source-package ${PROJECT_BINARY_DIR}
+  COMMENT "Making lista-${PROJECT_VERSION}.tar.gz from what git tracks"
+  VERBATIM)

@@ -89,6 +89,79 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   endforeach()
 endif()
 
+# The same source gives the same bytes, in any folder and at any time.
+# GCC names the sections of its link-time objects from a random number
+# unless it is given a seed: each object gets its source's path in the
+# project. Debug information, __FILE__ and the locations in link-time
+# objects name the source and build folders by fixed absolute names where
+# the compiler can map them (a relative name would make GCC record the
+# folder it compiles in beside it), and a PE linker leaves the link time
+# out of the header. The RPATH of a program or library in the build tree
+# is relative to it, so that its length does not depend on the folder
+# either.
+set(lista_file_prefix_maps)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  check_cxx_compiler_flag(-ffile-prefix-map=a=b LISTA_HAS_FILE_PREFIX_MAP)
+endif()
+if(LISTA_HAS_FILE_PREFIX_MAP)
+  set(lista_mapped_source_dir /usr/src/lista-${PROJECT_VERSION})
+  # GCC takes the last map that matches, so the source folder comes last: a
+  # build tree inside it keeps its place below the source's name.
+  cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${PROJECT_BINARY_DIR}" lista_build_in_source)
+  if(NOT lista_build_in_source)
+    list(APPEND lista_file_prefix_maps
+      "-ffile-prefix-map=${PROJECT_BINARY_DIR}=${lista_mapped_source_dir}/build")
+  endif()
+  list(APPEND lista_file_prefix_maps "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=${lista_mapped_source_dir}")
+endif()
+check_linker_flag(CXX "LINKER:--no-insert-timestamp" LISTA_HAS_NO_INSERT_TIMESTAMP)
+
+function(lista_reproducible target)
+  target_compile_options(${target} PRIVATE ${lista_file_prefix_maps})
+  get_target_property(type ${target} TYPE)
+  if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY)$")
+    set_target_properties(${target} PROPERTIES BUILD_RPATH_USE_ORIGIN ON)
+    if(LISTA_HAS_NO_INSERT_TIMESTAMP)
+      target_link_options(${target} PRIVATE "LINKER:--no-insert-timestamp")
+    endif()
+  endif()
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$" OR source MATCHES "\\$<")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${dir}")
+    cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${PROJECT_SOURCE_DIR}" OUTPUT_VARIABLE seed)
+    get_property(options SOURCE "${source}" TARGET_DIRECTORY ${target} PROPERTY COMPILE_OPTIONS)
+    if(NOT "-frandom-seed=${seed}" IN_LIST options)
+      set_property(SOURCE "${source}" TARGET_DIRECTORY ${target} APPEND PROPERTY
+        COMPILE_OPTIONS "-frandom-seed=${seed}")
+    endif()
+  endforeach()
+endfunction()
+
+# GCC writes the name of the file it compiles, exactly as the build tool
+# gives it, into its link-time objects, and the build tools give absolute
+# names. The objects of target get the name relative to the folder they are
+# compiled in (ListaRelativeSource.cmake, before any launcher of the user's).
+function(lista_relative_sources target)
+  if(NOT LISTA_HAS_FILE_PREFIX_MAP)
+    return()
+  endif()
+  set(launcher ${CMAKE_COMMAND} -D LISTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+    -D LISTA_MAPPED_DIR=${lista_mapped_source_dir}
+    -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ListaRelativeSource.cmake --)
+  get_target_property(users ${target} CXX_COMPILER_LAUNCHER)
+  if(users)
+    list(APPEND launcher ${users})
+  endif()
+  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
+endfunction()
+
 function(lista_own_target target)
   target_compile_options(${target} PRIVATE ${lista_warning_flags}
     "$<$<CONFIG:${lista_optimised_configs}>:${lista_hardening_compile_flags}>")
@@ -100,6 +173,7 @@ function(lista_own_target target)
   if(type STREQUAL "EXECUTABLE")
     lista_link_time_optimised(${target})
   endif()
+  lista_reproducible(${target})
 endfunction()
 
 # Link-time optimisation of target in Release, where the toolchain has it
@@ -114,6 +188,7 @@ function(lista_link_time_optimised target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND arg_INSTALLED)
     # Also where the user's CMAKE_INTERPROCEDURAL_OPTIMIZATION turned it on.
     target_compile_options(${target} PRIVATE -ffat-lto-objects)
+    lista_relative_sources(${target})
   elseif(arg_INSTALLED)
     return()
   endif()
