@@ -9,7 +9,9 @@
 #   lista_cross_emulator(<command>...)
 #       CMAKE_CROSSCOMPILING_EMULATOR, unless the configure line gave one.
 #   lista_cross_root(<dir>)
-#       libraries, headers and packages come from dir only.
+#       libraries, headers and packages come from the find root paths only,
+#       with dir added after any the configure line gave (a sysroot of the
+#       user's own).
 
 macro(lista_cross_compilers name package)
   find_program(LISTA_CROSS_CXX ${name})
@@ -28,7 +30,10 @@ macro(lista_cross_emulator)
 endmacro()
 
 macro(lista_cross_root dir)
-  set(CMAKE_FIND_ROOT_PATH ${dir})
+  list(FIND CMAKE_FIND_ROOT_PATH "${dir}" lista_cross_root_index)
+  if(lista_cross_root_index EQUAL -1)
+    list(APPEND CMAKE_FIND_ROOT_PATH "${dir}")
+  endif()
   set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
   set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
   set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -56,12 +56,15 @@ block()
   set(gtest_force_shared_crt ON)
   set(CMAKE_COMPILE_WARNING_AS_ERROR OFF)
   set(CMAKE_INTERPROCEDURAL_OPTIMIZATION_RELEASE OFF)
-  add_subdirectory(${LISTA_GOOGLETEST_SOURCE_DIR} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  # Third-party code: its headers are system headers to the tests, and its
+  # own sources are compiled without warnings, which are not lista's to fix
+  # (GCC 12 finds a false -Wrestrict in gtest.cc, and MinGW-w64 a
+  # visibility attribute that PE objects do not have).
+  add_subdirectory(${LISTA_GOOGLETEST_SOURCE_DIR} ${PROJECT_BINARY_DIR}/googletest
+    EXCLUDE_FROM_ALL SYSTEM)
 endblock()
-if(MINGW)
-  # GoogleTest marks symbols with a visibility that PE objects do not have.
-  target_compile_options(gtest PRIVATE -Wno-attributes)
-endif()
+target_compile_options(gtest PRIVATE -w)
+target_compile_options(gtest_main PRIVATE -w)
 if(NOT TARGET GTest::gtest_main)
   add_library(GTest::gtest ALIAS gtest)
   add_library(GTest::gtest_main ALIAS gtest_main)

@@ -40,9 +40,9 @@ endif()
 set(lista_wine_script ${PROJECT_BINARY_DIR}/wine-environment.cmake)
 file(WRITE ${lista_wine_script} "# Written by cmake/ListaWine.cmake: Wine's settings for ctest.\n")
 foreach(setting IN LISTS lista_wine_environment)
-  string(REGEX MATCH "^[^=]+" name "${setting}")
-  string(REGEX REPLACE "^[^=]+=" "" value "${setting}")
-  file(APPEND ${lista_wine_script} "set(ENV{${name}} \"${value}\")\n")
+  # The value whole: it may hold '=' of its own (WINEDLLOVERRIDES does).
+  string(REGEX MATCH "^([^=]+)=(.*)$" setting "${setting}")
+  file(APPEND ${lista_wine_script} "set(ENV{${CMAKE_MATCH_1}} \"${CMAKE_MATCH_2}\")\n")
 endforeach()
 # One Wine server for the whole run, kept until it has been idle for a
 # while, instead of one started and stopped around every test: that costs
@@ -50,6 +50,17 @@ endforeach()
 # hang. The server outlives this script, so it gets files, not pipes.
 if(LISTA_WINESERVER)
   file(APPEND ${lista_wine_script}
-    "execute_process(COMMAND \"${LISTA_WINESERVER}\" -p30 OUTPUT_FILE /dev/null ERROR_FILE /dev/null)\n")
+    "execute_process(COMMAND \"${LISTA_WINESERVER}\" -p30\n"
+    "  INPUT_FILE /dev/null OUTPUT_FILE /dev/null ERROR_FILE /dev/null)\n")
 endif()
+# The first Wine program of a server's session starts Wine's services
+# (services.exe, winedevice.exe, plugplay.exe, rpcss.exe), which inherit
+# its standard streams and keep them open until the server shuts down. A
+# program started here, before test discovery and the tests, starts them
+# with nothing to hold: otherwise the first test or the first listing of
+# tests would wait on its own output for the server's idle time.
+list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "\" \"" lista_wine_command)
+file(APPEND ${lista_wine_script}
+  "execute_process(COMMAND \"${lista_wine_command}\" cmd /c exit\n"
+  "  INPUT_FILE /dev/null OUTPUT_FILE /dev/null ERROR_FILE /dev/null)\n")
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${lista_wine_script})
