@@ -3,14 +3,13 @@
 //
 // This binary replaces the global operator new with one that counts the
 // allocations made while a FaultPlan is active and can be told to fail the
-// N-th of them. Only the code under test runs while a plan is active, so the
-// counts are exactly the allocations of that code.
+// N-th of them (allocation_log.hpp). Only the code under test runs while a
+// plan is active, so the counts are exactly the allocations of that code.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -22,64 +21,22 @@
 #include <string_view>
 #include <vector>
 
+#include <lista/list/checks.hpp>
 #include <lista/list/iterator.hpp>
 #include <lista/list/list.hpp>
 
+#include "allocation_log.hpp"
 #include "case_names.hpp"
 #include "list_assertions.hpp"
 #include "lista/driver/report.hpp"
 #include "support/lists.hpp"
 #include "support/recording_buffer.hpp"
 
-namespace {
-
-struct AllocationLog {
-    bool active = false;
-    std::size_t fail_at = 0;  // 0: never fail
-    std::size_t attempts = 0;
-    std::size_t made = 0;
-    std::size_t freed = 0;
-    void* first = nullptr;
-};
-
-AllocationLog allocation_log;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (allocation_log.active) {
-        ++allocation_log.attempts;
-        if (allocation_log.attempts == allocation_log.fail_at) {
-            throw std::bad_alloc{};
-        }
-    }
-    void* block = std::malloc(size == 0 ? 1 : size);  // NOLINT(cppcoreguidelines-no-malloc)
-    if (block == nullptr) {
-        throw std::bad_alloc{};
-    }
-    if (allocation_log.active) {
-        ++allocation_log.made;
-        if (allocation_log.first == nullptr) {
-            allocation_log.first = block;
-        }
-    }
-    return block;
-}
-
-void operator delete(void* block) noexcept {
-    if (allocation_log.active && block != nullptr) {
-        ++allocation_log.freed;
-    }
-    std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
-}
-
-void operator delete(void* block, std::size_t /*size*/) noexcept {
-    ::operator delete(block);
-}
-
 namespace lista {
 namespace {
 
+using support::allocation_log;
+using support::AllocationLog;
 using support::keeps_invariants;
 using support::make_list;
 using support::nodes_of;
@@ -122,6 +79,10 @@ struct Snapshot {
 
     bool operator==(const Snapshot&) const = default;
 };
+
+// The tests down to Ownership watch an exception leave an operation; a build
+// without exceptions has none to watch.
+#if LISTA_EXCEPTIONS_ON
 
 TEST(CreateListFailure, ThrowsBadAllocAndLeaksNothing) {
     const FaultPlan plan{1};
@@ -195,6 +156,8 @@ TEST(MakeIteratorFailure, ThrowsBadAllocAndLeavesTheListUnaltered) {
     const auto iter = make_iterator(list.get());
     EXPECT_EQ(next_value(*iter), 1);
 }
+
+#endif  // LISTA_EXCEPTIONS_ON
 
 TEST(Ownership, EachOperationAllocatesAndFreesExactlyWhatItOwns) {
     const FaultPlan plan{kNeverFail};
@@ -297,6 +260,8 @@ TEST_F(RunListTestsFailure, AFullRunAllocatesTheListEightNodesAndOneIterator) {
     EXPECT_EQ(FaultPlan::live(), 0U);
 }
 
+// Each failed allocation is watched as the exception it throws.
+#if LISTA_EXCEPTIONS_ON
 TEST_F(RunListTestsFailure, EveryFailedAllocationEndsTheRunAfterAPrefixOfTheReport) {
     std::size_t allocations = 0;
     {
@@ -324,6 +289,7 @@ TEST_F(RunListTestsFailure, EveryFailedAllocationEndsTheRunAfterAPrefixOfTheRepo
         EXPECT_EQ(FaultPlan::live(), 0U);
     }
 }
+#endif  // LISTA_EXCEPTIONS_ON
 
 }  // namespace
 }  // namespace lista

@@ -283,6 +283,28 @@ INSTANTIATE_TEST_SUITE_P(
                       NodeAfterCase{"match in the only node", {4}, 4, -1}),
     support::CaseName{});
 
+// Chains whose links reach past the count: node_after looks at no more than
+// size nodes, so it neither reports a node beyond the count nor follows a
+// chain that loops back forever. The records keep every invariant that costs
+// O(1) to check, so a checked build lets them through.
+TEST(NodeAfterOnAChainPastItsCount, LooksAtNoMoreThanSizeNodes) {
+    Node fourth{4, nullptr};
+    Node third{3, &fourth};
+    Node second{2, &third};
+    Node first{1, &second};
+    const List longer_than_count{&first, &second, 2};
+    Node loop_end{2, nullptr};
+    Node loop_start{1, &loop_end};
+    loop_end.next = &loop_start;
+    const List loops_back{&loop_start, &loop_end, 2};
+
+    EXPECT_EQ(node_after(&longer_than_count, 1), &second);
+    EXPECT_EQ(node_after(&longer_than_count, 3), nullptr);
+    EXPECT_EQ(node_after(&longer_than_count, 4), nullptr);
+    EXPECT_EQ(node_after(&loops_back, 2), &loop_start);
+    EXPECT_EQ(node_after(&loops_back, 3), nullptr);
+}
+
 TEST(DestroyList, AcceptsANullList) {
     destroy_list(nullptr);
 }

@@ -35,6 +35,7 @@
 #include <ranges>
 #include <type_traits>
 
+#include <lista/list/checks.hpp>
 #include <lista/list/list.hpp>
 
 namespace lista {
@@ -66,14 +67,22 @@ struct ValueIterator {
     // cppcheck-suppress noExplicitConstructor ; implicit, as a container's iterator is
     ValueIterator(ValueIterator<Other> other) noexcept : node{other.node} {}
 
-    reference operator*() const noexcept { return node->value; }
-    pointer operator->() const noexcept { return &node->value; }
+    reference operator*() const noexcept {
+        LISTA_EXPECT("ValueIterator::operator*", node != nullptr);
+        return node->value;
+    }
+    pointer operator->() const noexcept {
+        LISTA_EXPECT("ValueIterator::operator->", node != nullptr);
+        return &node->value;
+    }
 
     ValueIterator& operator++() noexcept {
+        LISTA_EXPECT("ValueIterator::operator++", node != nullptr);
         node = node->next;
         return *this;
     }
     ValueIterator operator++(int) noexcept {
+        LISTA_EXPECT("ValueIterator::operator++(int)", node != nullptr);
         ValueIterator before = *this;
         node = node->next;
         return before;
@@ -98,11 +107,13 @@ struct ValueView {
 // Returns a view of list's values that writes through to its nodes. list
 // must be non-null; it is never altered by the view itself.
 [[nodiscard]] inline ValueView<std::int32_t> values(List* list) noexcept {
+    LISTA_EXPECT("values", list != nullptr);
     return ValueView<std::int32_t>{list};
 }
 
 // Returns a read-only view of list's values. list must be non-null.
 [[nodiscard]] inline ValueView<const std::int32_t> values(const List* list) noexcept {
+    LISTA_EXPECT("values", list != nullptr);
     return ValueView<const std::int32_t>{list};
 }
 
