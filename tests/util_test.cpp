@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iostream>
 #include <ostream>
 #include <span>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintCase{"empty", {}, "[]\n"}, PrintCase{"one value", {42}, "[42]\n"},
                       PrintCase{"negative and marker", {-5, NO_VALUE}, "[-5 , -2000000000]\n"}),
     support::CaseName{});
+
+// Without a stream, the same line goes to standard output.
+TEST(PrintArray, WithoutAStreamWritesTheSameLineToStandardOutput) {
+    support::RecordingBuffer buffer;
+    std::streambuf* const standard_output = std::cout.rdbuf(&buffer);
+    print_array(Values{7, NO_VALUE});
+    print_array(Values{});
+    std::cout.rdbuf(standard_output);
+    EXPECT_EQ(buffer.text(), "[7 , -2000000000]\n[]\n");
+    EXPECT_TRUE(buffer.lines_end_with_flush());
+}
 
 struct HashCase {
     const char* name;

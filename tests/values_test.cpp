@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -41,6 +42,11 @@ static_assert(std::ranges::forward_range<Writable> && std::ranges::forward_range
 static_assert(std::ranges::view<Writable> && std::ranges::view<ReadOnly>);
 static_assert(std::ranges::borrowed_range<Writable> && std::ranges::borrowed_range<ReadOnly>);
 static_assert(std::ranges::common_range<Writable> && std::ranges::common_range<ReadOnly>);
+static_assert(std::derived_from<Writable, std::ranges::view_interface<Writable>>);
+static_assert(std::is_same_v<Writable::iterator, WritableIterator> &&
+              std::is_same_v<Writable::const_iterator, WritableIterator>);
+static_assert(std::is_same_v<ReadOnly::iterator, ReadOnlyIterator> &&
+              std::is_same_v<ReadOnly::const_iterator, ReadOnlyIterator>);
 static_assert(std::is_same_v<std::ranges::range_reference_t<Writable>, std::int32_t&>);
 static_assert(std::is_same_v<std::ranges::range_reference_t<ReadOnly>, const std::int32_t&>);
 static_assert(std::is_same_v<decltype(values(std::declval<List*>())), Writable>);
@@ -176,6 +182,31 @@ TEST(ValuesIterator, OutlivesTheViewItCameFrom) {
     }
     EXPECT_EQ(*it, 8);
     EXPECT_EQ(*++it, 9);
+}
+
+// empty(), operator bool and front(), which std::ranges::view_interface
+// gives: on a list, a null list (the value-initialised view) and an
+// emptied list, and front() writing through.
+TEST(ValuesViewInterface, EmptyBoolAndFrontFollowTheHeadOfTheList) {
+    const auto list = make_list({NO_VALUE, 2});
+    const auto view = values(list.get());
+    EXPECT_FALSE(view.empty());
+    EXPECT_TRUE(static_cast<bool>(view));
+    EXPECT_EQ(view.front(), NO_VALUE);
+    view.front() = 6;
+    EXPECT_EQ(list->head->value, 6);
+    const List* read_only = list.get();
+    EXPECT_EQ(values(read_only).front(), 6);
+
+    remove_at(list.get(), 0);
+    EXPECT_EQ(view.front(), 2);
+    remove_at(list.get(), 0);
+    EXPECT_TRUE(view.empty());
+    EXPECT_FALSE(static_cast<bool>(values(read_only)));
+
+    const ReadOnly null_list{};
+    EXPECT_TRUE(null_list.empty());
+    EXPECT_FALSE(static_cast<bool>(null_list));
 }
 
 TEST(ValuesWrite, WritesThroughToTheNodesAndKeepsTheChain) {
