@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <concepts>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -42,7 +41,6 @@ static_assert(std::ranges::forward_range<Writable> && std::ranges::forward_range
 static_assert(std::ranges::view<Writable> && std::ranges::view<ReadOnly>);
 static_assert(std::ranges::borrowed_range<Writable> && std::ranges::borrowed_range<ReadOnly>);
 static_assert(std::ranges::common_range<Writable> && std::ranges::common_range<ReadOnly>);
-static_assert(std::derived_from<Writable, std::ranges::view_interface<Writable>>);
 static_assert(std::is_same_v<Writable::iterator, WritableIterator> &&
               std::is_same_v<Writable::const_iterator, WritableIterator>);
 static_assert(std::is_same_v<ReadOnly::iterator, ReadOnlyIterator> &&
@@ -184,8 +182,8 @@ TEST(ValuesIterator, OutlivesTheViewItCameFrom) {
     EXPECT_EQ(*++it, 9);
 }
 
-// empty(), operator bool and front(), which std::ranges::view_interface
-// gives: on a list, a null list (the value-initialised view) and an
+// empty(), operator bool and front(), as std::ranges::view_interface gives
+// them: on a list, a null list (the value-initialised view) and an
 // emptied list, and front() writing through.
 TEST(ValuesViewInterface, EmptyBoolAndFrontFollowTheHeadOfTheList) {
     const auto list = make_list({NO_VALUE, 2});

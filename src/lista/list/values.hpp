@@ -21,7 +21,7 @@
 ///     values(list)            O(1)   nothing is allocated; never throws
 ///     begin(), end()          O(1)   begin() reads head at the time of the call
 ///     ++it, *it, it == other  O(1)   end() is the iterator past the tail (null)
-///     empty(), front()        O(1)   from std::ranges::view_interface
+///     empty(), front()        O(1)   as std::ranges::view_interface has them
 ///
 /// While walking, the caller
 ///   - may append at any time: a value appended before the walk has passed
@@ -104,11 +104,12 @@ struct ValueIterator {
     friend bool operator==(ValueIterator, ValueIterator) = default;
 };
 
-/// The view that values() returns; a value-initialised one is empty.
-/// std::ranges::view_interface gives it empty(), operator bool and front()
-/// (not for an empty view), and makes it a std::ranges::view.
+/// The view that values() returns; a value-initialised one is empty. Beside
+/// begin() and end() it has what std::ranges::view_interface gives a forward
+/// view: empty(), operator bool and front(). They are written out here, since
+/// the libc++ 14 of Debian 12 has no view_interface.
 template <typename Value>
-struct ValueView : std::ranges::view_interface<ValueView<Value>> {
+struct ValueView {
     /// The list pointer that Value allows: read-only for a const Value.
     using ListPointer = std::conditional_t<std::is_const_v<Value>, const List*, List*>;
     /// What begin() and end() return.
@@ -127,26 +128,36 @@ struct ValueView : std::ranges::view_interface<ValueView<Value>> {
     }
     /// Returns the iterator past the tail, the value-initialised one.
     [[nodiscard]] ValueIterator<Value> end() const noexcept { return {}; }
+
+    /// Returns true when the list is empty or null. Never fails.
+    [[nodiscard]] bool empty() const noexcept { return begin() == end(); }
+    /// Returns true when the list holds a value, as !empty() does.
+    explicit operator bool() const noexcept { return !empty(); }
+    /// Returns the head's value, through which a writable view writes. Not
+    /// for an empty view.
+    [[nodiscard]] Value& front() const noexcept { return *begin(); }
 };
 
 /// Returns a view of list's values that writes through to its nodes. list
 /// must be non-null; it is never altered by the view itself. Never fails.
 [[nodiscard]] inline ValueView<std::int32_t> values(List* list) noexcept {
-    return ValueView<std::int32_t>{{}, list};
+    return ValueView<std::int32_t>{list};
 }
 
 /// Returns a read-only view of list's values. list must be non-null; it is
 /// never altered. Never fails.
 [[nodiscard]] inline ValueView<const std::int32_t> values(const List* list) noexcept {
-    return ValueView<const std::int32_t>{{}, list};
+    return ValueView<const std::int32_t>{list};
 }
 
 }  // namespace lista
 
-// A borrowed view: its iterators point into the list, not into the view
-// object. The standard invites this specialisation.
+// A view, and a borrowed one: its iterators point into the list, not into
+// the view object. The standard invites these two specialisations.
 // NOLINTNEXTLINE(cert-dcl58-cpp)
 namespace std::ranges {
+template <typename Value>
+inline constexpr bool enable_view<lista::ValueView<Value>> = true;
 template <typename Value>
 inline constexpr bool enable_borrowed_range<lista::ValueView<Value>> = true;
 }  // namespace std::ranges
