@@ -12,10 +12,12 @@
 
 #include <lista/list/values.hpp>
 
-// NOLINTNEXTLINE(cert-dcl58-cpp)
+// The API reference leaves these to the prose above.
+/// \cond
 namespace ranges {
 template <typename Value>
 inline constexpr bool enable_view<lista::ValueView<Value>> = true;
 template <typename Value>
 inline constexpr bool enable_borrowed_range<lista::ValueView<Value>> = true;
 }  // namespace ranges
+/// \endcond

@@ -2,9 +2,9 @@
 #pragma once
 
 /// \file
-/// A standard range over the values of a List: range-for, <algorithm> and
-/// <ranges> walk it as they walk a std::forward_list, and so do range-v3
-/// (with <lista/list/range_v3.hpp>) and Boost.Range.
+/// A standard range over the values of a List: range-for, `<algorithm>` and
+/// `<ranges>` walk it as they walk a std::forward_list, and so do range-v3
+/// (with `<lista/list/range_v3.hpp>`) and Boost.Range.
 ///
 ///     for (std::int32_t& value : values(list)) {
 ///         value *= 2;  // writes through to the node
@@ -153,7 +153,9 @@ struct ValueView {
 }  // namespace lista
 
 // A view, and a borrowed one: its iterators point into the list, not into
-// the view object. The standard invites these two specialisations.
+// the view object. The standard invites these two specialisations, which
+// the API reference leaves to the prose at the top.
+/// \cond
 // NOLINTNEXTLINE(cert-dcl58-cpp)
 namespace std::ranges {
 template <typename Value>
@@ -161,3 +163,4 @@ inline constexpr bool enable_view<lista::ValueView<Value>> = true;
 template <typename Value>
 inline constexpr bool enable_borrowed_range<lista::ValueView<Value>> = true;
 }  // namespace std::ranges
+/// \endcond
