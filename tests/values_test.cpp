@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include <lista/list/iterator.hpp>
 #include <lista/list/list.hpp>
 #include <lista/list/values.hpp>
 
@@ -298,6 +299,49 @@ TEST(ValuesWhileChanging, RemovalOfValuesAlreadyPassedLeavesTheWalkAsItWas) {
         EXPECT_EQ(remove_at(list.get(), 0), 1);
     });
     EXPECT_EQ(walked, (Values{0, 1, 2, 3}));
+}
+
+// The walk of iterator.hpp with the same loop body as walk_changing_at.
+template <typename Change>
+Values next_value_changing_at(List* list, std::int32_t trigger, Change change) {
+    Values walked;
+    const auto iter = make_iterator(list);
+    for (std::int32_t value = next_value(*iter); value != NO_VALUE; value = next_value(*iter)) {
+        walked.push_back(value);
+        if (value == trigger) {
+            change();
+        }
+    }
+    return walked;
+}
+
+// The two walks stand on different nodes while the loop body runs: a
+// range-for on the node just read, next_value already on the next one.
+TEST(BothWalksWhileChanging, AValueAppendedOnReadingTheLastIsYieldedByRangeForOnly) {
+    const auto ranged = make_list({1, 2, 3});
+    const auto stepped = make_list({1, 2, 3});
+    EXPECT_EQ(walk_changing_at(ranged.get(), 3, [&] { push_back(ranged.get(), 4); }),
+              (Values{1, 2, 3, 4}));
+    EXPECT_EQ(next_value_changing_at(stepped.get(), 3, [&] { push_back(stepped.get(), 4); }),
+              (Values{1, 2, 3}));
+    EXPECT_EQ(support::values_of(*stepped), (Values{1, 2, 3, 4}));
+}
+
+TEST(BothWalksWhileChanging, NextValueLoopMayRemoveTheValueJustRead) {
+    const auto list = make_list({1, 2, 3});
+    const Values walked =
+        next_value_changing_at(list.get(), 2, [&] { EXPECT_EQ(remove_at(list.get(), 1), 2); });
+    EXPECT_EQ(walked, (Values{1, 2, 3}));
+    EXPECT_EQ(support::values_of(*list), (Values{1, 3}));
+    ASSERT_TRUE(support::keeps_invariants(list.get()));
+}
+
+TEST(BothWalksWhileChanging, RangeForMayRemoveTheValueAfterTheOneJustRead) {
+    const auto list = make_list({1, 2, 3});
+    const Values walked =
+        walk_changing_at(list.get(), 1, [&] { EXPECT_EQ(remove_at(list.get(), 1), 2); });
+    EXPECT_EQ(walked, (Values{1, 3}));
+    ASSERT_TRUE(support::keeps_invariants(list.get()));
 }
 
 TEST(ValuesWhileChanging, BeginOfAViewMadeBeforeTheFirstAppendSeesTheNewHead) {
