@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include <lista/list/checks.hpp>
 #include <lista/list/iterator.hpp>
 #include <lista/list/list.hpp>
 
@@ -44,18 +45,28 @@ struct AllocationLog {
 
 AllocationLog allocation_log;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
+// Without exceptions a failed allocation ends the program, as the standard
+// library's own operator new then does.
+[[noreturn]] void allocation_failed() {
+#if LISTA_EXCEPTIONS_ON
+    throw std::bad_alloc{};
+#else
+    std::abort();
+#endif
+}
+
 }  // namespace
 
 void* operator new(std::size_t size) {
     if (allocation_log.active) {
         ++allocation_log.attempts;
         if (allocation_log.attempts == allocation_log.fail_at) {
-            throw std::bad_alloc{};
+            allocation_failed();
         }
     }
     void* block = std::malloc(size == 0 ? 1 : size);  // NOLINT(cppcoreguidelines-no-malloc)
     if (block == nullptr) {
-        throw std::bad_alloc{};
+        allocation_failed();
     }
     if (allocation_log.active) {
         ++allocation_log.made;
@@ -122,6 +133,10 @@ struct Snapshot {
 
     bool operator==(const Snapshot&) const = default;
 };
+
+// The tests down to Ownership watch an exception leave an operation; a build
+// without exceptions has none to watch.
+#if LISTA_EXCEPTIONS_ON
 
 TEST(CreateListFailure, ThrowsBadAllocAndLeaksNothing) {
     const FaultPlan plan{1};
@@ -195,6 +210,8 @@ TEST(MakeIteratorFailure, ThrowsBadAllocAndLeavesTheListUnaltered) {
     const auto iter = make_iterator(list.get());
     EXPECT_EQ(next_value(*iter), 1);
 }
+
+#endif  // LISTA_EXCEPTIONS_ON
 
 TEST(Ownership, EachOperationAllocatesAndFreesExactlyWhatItOwns) {
     const FaultPlan plan{kNeverFail};
@@ -297,6 +314,8 @@ TEST_F(RunListTestsFailure, AFullRunAllocatesTheListEightNodesAndOneIterator) {
     EXPECT_EQ(FaultPlan::live(), 0U);
 }
 
+// Each failed allocation is watched as the exception it throws.
+#if LISTA_EXCEPTIONS_ON
 TEST_F(RunListTestsFailure, EveryFailedAllocationEndsTheRunAfterAPrefixOfTheReport) {
     std::size_t allocations = 0;
     {
@@ -324,6 +343,7 @@ TEST_F(RunListTestsFailure, EveryFailedAllocationEndsTheRunAfterAPrefixOfTheRepo
         EXPECT_EQ(FaultPlan::live(), 0U);
     }
 }
+#endif  // LISTA_EXCEPTIONS_ON
 
 }  // namespace
 }  // namespace lista

@@ -189,8 +189,9 @@ function(move_install installed moved)
   endif()
   file(GLOB_RECURSE headers RELATIVE "${moved}/include" "${moved}/include/*")
   list(SORT headers)
-  set(expected_headers lista/list/export.hpp lista/list/iterator.hpp lista/list/list.hpp
-    lista/list/range_v3.hpp lista/list/values.hpp lista/util/export.hpp lista/util/util.hpp)
+  set(expected_headers lista/list/checks.hpp lista/list/export.hpp lista/list/iterator.hpp
+    lista/list/list.hpp lista/list/range_v3.hpp lista/list/values.hpp lista/util/export.hpp
+    lista/util/util.hpp)
   if(NOT headers STREQUAL expected_headers)
     message(FATAL_ERROR "installed under include/: ${headers}\nexpected: ${expected_headers}")
   endif()

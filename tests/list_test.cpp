@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -282,6 +283,28 @@ INSTANTIATE_TEST_SUITE_P(
                       NodeAfterCase{"empty list", {}, 0, -1},
                       NodeAfterCase{"match in the only node", {4}, 4, -1}),
     support::CaseName{});
+
+// Chains whose links reach past the count: node_after looks at no more than
+// size nodes, so it neither reports a node beyond the count nor follows a
+// chain that loops back forever. The records keep every invariant that costs
+// O(1) to check, so a checked build lets them through.
+TEST(NodeAfterOnAChainPastItsCount, LooksAtNoMoreThanSizeNodes) {
+    std::array<Node, 4> longer{{{1, nullptr}, {2, nullptr}, {3, nullptr}, {4, nullptr}}};
+    for (std::size_t at = 0; at + 1 < longer.size(); ++at) {
+        longer.at(at).next = &longer.at(at + 1);
+    }
+    const List longer_than_count{&longer[0], &longer[1], 2};
+    std::array<Node, 2> looped{{{1, nullptr}, {2, nullptr}}};
+    looped[0].next = &looped[1];
+    looped[1].next = &looped[0];
+    const List loops_back{&looped[0], &looped[1], 2};
+
+    EXPECT_EQ(node_after(&longer_than_count, 1), &longer[1]);
+    EXPECT_EQ(node_after(&longer_than_count, 3), nullptr);
+    EXPECT_EQ(node_after(&longer_than_count, 4), nullptr);
+    EXPECT_EQ(node_after(&loops_back, 2), &looped[0]);
+    EXPECT_EQ(node_after(&loops_back, 3), nullptr);
+}
 
 TEST(DestroyList, AcceptsANullList) {
     destroy_list(nullptr);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include <lista/list/checks.hpp>
 #include <lista/list/iterator.hpp>
 
 namespace lista {
 
 std::unique_ptr<Iterator> make_iterator(List* list) {
+    LISTA_EXPECT("make_iterator", list != nullptr);
     return std::make_unique<Iterator>(Iterator{list, list->head, 0});
 }
 

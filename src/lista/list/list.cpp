@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include <limits>
-#include <stdexcept>
 
+#include <lista/list/checks.hpp>
 #include <lista/list/list.hpp>
 
 namespace lista {
 
 namespace {
+
+// The checks every operation but get_size and destroy_list starts with: a
+// list, and the record's own invariants that cost O(1).
+void expect_list([[maybe_unused]] const char* function, [[maybe_unused]] const List* list) {
+    LISTA_EXPECT(function, list != nullptr);
+    LISTA_EXPECT(function, list->size >= 0);
+    LISTA_EXPECT(function, (list->head == nullptr) == (list->tail == nullptr));
+    LISTA_EXPECT(function, (list->head == nullptr) == (list->size == 0));
+}
 
 bool in_range(const List* list, std::int32_t index) {
     return index >= 0 && index < list->size;
@@ -23,8 +32,9 @@ Node* create_node(std::int32_t value) {
 }
 
 void push_back(List* list, std::int32_t value) {
+    expect_list("push_back", list);
     if (list->size == std::numeric_limits<std::int32_t>::max()) {
-        throw std::length_error{"lista::push_back: the list holds the largest count"};
+        checks::length_exceeded("lista::push_back: the list holds the largest count");
     }
     Node* node = create_node(value);
     if (list->head == nullptr) {
@@ -37,6 +47,7 @@ void push_back(List* list, std::int32_t value) {
 }
 
 std::int32_t get(const List* list, std::int32_t index) {
+    expect_list("get", list);
     if (!in_range(list, index)) {
         return NO_VALUE;
     }
@@ -48,6 +59,7 @@ std::int32_t get(const List* list, std::int32_t index) {
 }
 
 std::int32_t remove_at(List* list, std::int32_t index) {
+    expect_list("remove_at", list);
     if (!in_range(list, index)) {
         return NO_VALUE;
     }
@@ -72,10 +84,12 @@ std::int32_t remove_at(List* list, std::int32_t index) {
 }
 
 std::int32_t get_size(const List* list) {
+    LISTA_EXPECT("get_size", list == nullptr || list->size >= 0);
     return list == nullptr ? NO_VALUE : list->size;
 }
 
 Node* node_after(const List* list, std::int32_t value) {
+    expect_list("node_after", list);
     const Node* node = list->head;
     for (std::int32_t seen = 0; node != nullptr && seen < list->size; ++seen) {
         if (node->value == value) {

@@ -43,6 +43,7 @@
 #include <ranges>
 #include <type_traits>
 
+#include <lista/list/checks.hpp>
 #include <lista/list/list.hpp>
 
 namespace lista {
@@ -81,20 +82,30 @@ struct ValueIterator {
     // cppcheck-suppress noExplicitConstructor ; implicit, as a container's iterator is
     ValueIterator(ValueIterator<Other> other) noexcept : node{other.node} {}
 
-    /// Returns the value of the node stood on. Not for end().
-    reference operator*() const noexcept { return node->value; }
-    /// Returns the address of the value of the node stood on. Not for end().
-    pointer operator->() const noexcept { return &node->value; }
+    /// Returns the value of the node stood on. Not for end(): a checked build
+    /// aborts with a message there.
+    reference operator*() const noexcept {
+        LISTA_EXPECT("ValueIterator::operator*", node != nullptr);
+        return node->value;
+    }
+    /// Returns the address of the value of the node stood on. Not for end(),
+    /// as operator*.
+    pointer operator->() const noexcept {
+        LISTA_EXPECT("ValueIterator::operator->", node != nullptr);
+        return &node->value;
+    }
 
     /// Moves to the next node (end() after the tail) and returns *this. Not
-    /// for end().
+    /// for end(), as operator*.
     ValueIterator& operator++() noexcept {
+        LISTA_EXPECT("ValueIterator::operator++", node != nullptr);
         node = node->next;
         return *this;
     }
     /// Moves to the next node and returns the iterator as it was. Not for
-    /// end().
+    /// end(), as operator*.
     ValueIterator operator++(int) noexcept {
+        LISTA_EXPECT("ValueIterator::operator++(int)", node != nullptr);
         ValueIterator before = *this;
         node = node->next;
         return before;
@@ -134,19 +145,22 @@ struct ValueView {
     /// Returns true when the list holds a value, as !empty() does.
     explicit operator bool() const noexcept { return !empty(); }
     /// Returns the head's value, through which a writable view writes. Not
-    /// for an empty view.
+    /// for an empty view: a checked build aborts with a message there.
     [[nodiscard]] Value& front() const noexcept { return *begin(); }
 };
 
-/// Returns a view of list's values that writes through to its nodes. list
-/// must be non-null; it is never altered by the view itself. Never fails.
+/// Returns a view of list's values that writes through to its nodes; list
+/// is never altered by the view itself. list must be non-null: a checked
+/// build aborts with a message when it is null.
 [[nodiscard]] inline ValueView<std::int32_t> values(List* list) noexcept {
+    LISTA_EXPECT("values", list != nullptr);
     return ValueView<std::int32_t>{list};
 }
 
-/// Returns a read-only view of list's values. list must be non-null; it is
-/// never altered. Never fails.
+/// Returns a read-only view of list's values; list is never altered. list
+/// must be non-null: a checked build aborts with a message when it is null.
 [[nodiscard]] inline ValueView<const std::int32_t> values(const List* list) noexcept {
+    LISTA_EXPECT("values", list != nullptr);
     return ValueView<const std::int32_t>{list};
 }
 
