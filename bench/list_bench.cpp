@@ -78,6 +78,7 @@ std::vector<std::int32_t> filled_vector(std::int32_t count) {
 // GLib's lists hold pointers: the value travels in one, as GINT_TO_POINTER
 // would carry it.
 gpointer as_data(std::int32_t value) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr) ; the value is the pointer, as GLib's own is
     return reinterpret_cast<gpointer>(static_cast<std::intptr_t>(value));
 }
 

@@ -176,6 +176,7 @@ TEST(RangeV3, WritesThroughAFilteredViewOfAMutableList) {
     const auto list = make_list({1, 2, 3, NO_VALUE});
     const auto nodes = support::nodes_of(*list);
     for (std::int32_t& value : values(list.get()) | ranges::views::filter(is_odd)) {
+        // cppcheck-suppress useStlAlgorithm ; the loop through the filtered view is what is tested
         value = 0;
     }
     EXPECT_EQ(support::values_of(*list), (Values{0, 2, 0, NO_VALUE}));
