@@ -3,14 +3,13 @@
 //
 // This binary replaces the global operator new with one that counts the
 // allocations made while a FaultPlan is active and can be told to fail the
-// N-th of them. Only the code under test runs while a plan is active, so the
-// counts are exactly the allocations of that code.
+// N-th of them (allocation_log.hpp). Only the code under test runs while a
+// plan is active, so the counts are exactly the allocations of that code.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -26,71 +25,18 @@
 #include <lista/list/iterator.hpp>
 #include <lista/list/list.hpp>
 
+#include "allocation_log.hpp"
 #include "case_names.hpp"
 #include "list_assertions.hpp"
 #include "lista/driver/report.hpp"
 #include "support/lists.hpp"
 #include "support/recording_buffer.hpp"
 
-namespace {
-
-struct AllocationLog {
-    bool active = false;
-    std::size_t fail_at = 0;  // 0: never fail
-    std::size_t attempts = 0;
-    std::size_t made = 0;
-    std::size_t freed = 0;
-    void* first = nullptr;
-};
-
-AllocationLog allocation_log;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-
-// Without exceptions a failed allocation ends the program, as the standard
-// library's own operator new then does.
-[[noreturn]] void allocation_failed() {
-#if LISTA_EXCEPTIONS_ON
-    throw std::bad_alloc{};
-#else
-    std::abort();
-#endif
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (allocation_log.active) {
-        ++allocation_log.attempts;
-        if (allocation_log.attempts == allocation_log.fail_at) {
-            allocation_failed();
-        }
-    }
-    void* block = std::malloc(size == 0 ? 1 : size);  // NOLINT(cppcoreguidelines-no-malloc)
-    if (block == nullptr) {
-        allocation_failed();
-    }
-    if (allocation_log.active) {
-        ++allocation_log.made;
-        if (allocation_log.first == nullptr) {
-            allocation_log.first = block;
-        }
-    }
-    return block;
-}
-
-void operator delete(void* block) noexcept {
-    if (allocation_log.active && block != nullptr) {
-        ++allocation_log.freed;
-    }
-    std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
-}
-
-void operator delete(void* block, std::size_t /*size*/) noexcept {
-    ::operator delete(block);
-}
-
 namespace lista {
 namespace {
 
+using support::allocation_log;
+using support::AllocationLog;
 using support::keeps_invariants;
 using support::make_list;
 using support::nodes_of;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -289,20 +288,20 @@ INSTANTIATE_TEST_SUITE_P(
 // chain that loops back forever. The records keep every invariant that costs
 // O(1) to check, so a checked build lets them through.
 TEST(NodeAfterOnAChainPastItsCount, LooksAtNoMoreThanSizeNodes) {
-    std::array<Node, 4> longer{{{1, nullptr}, {2, nullptr}, {3, nullptr}, {4, nullptr}}};
-    for (std::size_t at = 0; at + 1 < longer.size(); ++at) {
-        longer.at(at).next = &longer.at(at + 1);
-    }
-    const List longer_than_count{&longer[0], &longer[1], 2};
-    std::array<Node, 2> looped{{{1, nullptr}, {2, nullptr}}};
-    looped[0].next = &looped[1];
-    looped[1].next = &looped[0];
-    const List loops_back{&looped[0], &looped[1], 2};
+    Node fourth{4, nullptr};
+    Node third{3, &fourth};
+    Node second{2, &third};
+    Node first{1, &second};
+    const List longer_than_count{&first, &second, 2};
+    Node loop_end{2, nullptr};
+    Node loop_start{1, &loop_end};
+    loop_end.next = &loop_start;
+    const List loops_back{&loop_start, &loop_end, 2};
 
-    EXPECT_EQ(node_after(&longer_than_count, 1), &longer[1]);
+    EXPECT_EQ(node_after(&longer_than_count, 1), &second);
     EXPECT_EQ(node_after(&longer_than_count, 3), nullptr);
     EXPECT_EQ(node_after(&longer_than_count, 4), nullptr);
-    EXPECT_EQ(node_after(&loops_back, 2), &looped[0]);
+    EXPECT_EQ(node_after(&loops_back, 2), &loop_start);
     EXPECT_EQ(node_after(&loops_back, 3), nullptr);
 }
 
