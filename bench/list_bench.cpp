@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The list side by side with std::forward_list, which does the same work
 // (one heap node per element), and std::vector, for N from 1,000 to
-// 1,000,000. Each benchmark reports time per element ("per_element").
+// 1,000,000; and beside GLib's two lists, the usual ones in C: GQueue, which
+// keeps a tail as List does, and GSList, built by prepending and reversing
+// once, as GLib advises. Each benchmark reports time per element
+// ("per_element").
 //
 // Work that is not being measured (destroying what an append built, building
 // what a destroy frees) runs with the timer paused, the same way for every
@@ -22,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <forward_list>
+#include <glib.h>
 #include <map>
 #include <memory>
 #include <vector>
@@ -69,6 +73,43 @@ std::vector<std::int32_t> filled_vector(std::int32_t count) {
         values.push_back(value);
     }
     return values;
+}
+
+// GLib's lists hold pointers: the value travels in one, as GINT_TO_POINTER
+// would carry it.
+gpointer as_data(std::int32_t value) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr) ; the value is the pointer, as GLib's own is
+    return reinterpret_cast<gpointer>(static_cast<std::intptr_t>(value));
+}
+
+std::int32_t as_value(gconstpointer data) {
+    return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(data));
+}
+
+struct GQueueDeleter {
+    void operator()(GQueue* queue) const { g_queue_free(queue); }
+};
+using OwnedGQueue = std::unique_ptr<GQueue, GQueueDeleter>;
+
+struct GSListDeleter {
+    void operator()(GSList* list) const { g_slist_free(list); }
+};
+using OwnedGSList = std::unique_ptr<GSList, GSListDeleter>;
+
+OwnedGQueue filled_gqueue(std::int32_t count) {
+    OwnedGQueue queue{g_queue_new()};
+    for (std::int32_t value = 0; value < count; ++value) {
+        g_queue_push_tail(queue.get(), as_data(value));
+    }
+    return queue;
+}
+
+GSList* prepended_then_reversed(std::int32_t count) {
+    GSList* list = nullptr;
+    for (std::int32_t value = 0; value < count; ++value) {
+        list = g_slist_prepend(list, as_data(value));
+    }
+    return g_slist_reverse(list);
 }
 
 void report_per_element(benchmark::State& state) {
@@ -126,6 +167,33 @@ void BM_Append_Vector(benchmark::State& state) {
     report_per_element(state);
 }
 
+void BM_Append_GQueue(benchmark::State& state) {
+    const std::int32_t count = count_of(state);
+    for (auto _ : state) {
+        GQueue* queue = g_queue_new();
+        for (std::int32_t value = 0; value < count; ++value) {
+            g_queue_push_tail(queue, as_data(value));
+        }
+        benchmark::DoNotOptimize(queue->tail);
+        state.PauseTiming();
+        g_queue_free(queue);
+        state.ResumeTiming();
+    }
+    report_per_element(state);
+}
+
+void BM_Append_GSList(benchmark::State& state) {
+    const std::int32_t count = count_of(state);
+    for (auto _ : state) {
+        GSList* list = prepended_then_reversed(count);
+        benchmark::DoNotOptimize(list);
+        state.PauseTiming();
+        g_slist_free(list);
+        state.ResumeTiming();
+    }
+    report_per_element(state);
+}
+
 // Walk -----------------------------------------------------------------------
 
 constexpr std::array<std::int32_t, 4> kSizes{1'000, 10'000, 100'000, 1'000'000};
@@ -134,6 +202,8 @@ struct WalkedContainers {
     std::map<std::int32_t, OwnedList> lists;
     std::map<std::int32_t, std::unique_ptr<ForwardList>> forward_lists;
     std::map<std::int32_t, std::vector<std::int32_t>> vectors;
+    std::map<std::int32_t, OwnedGQueue> gqueues;
+    std::map<std::int32_t, OwnedGSList> gslists;
 };
 
 // Built at its first call, which main makes before running any benchmark.
@@ -144,6 +214,8 @@ const WalkedContainers& walked() {
             built.lists.emplace(count, filled_list(count));
             built.forward_lists.emplace(count, filled_forward_list(count));
             built.vectors.emplace(count, filled_vector(count));
+            built.gqueues.emplace(count, filled_gqueue(count));
+            built.gslists.emplace(count, OwnedGSList{prepended_then_reversed(count)});
         }
         return built;
     }();
@@ -190,6 +262,27 @@ void BM_Walk_Vector(benchmark::State& state) {
     walk_with_range_for(state, walked().vectors.at(count_of(state)));
 }
 
+// A GLib list is walked by its links, as GLib's own g_slist_foreach does.
+template <typename Link>
+void walk_links(benchmark::State& state, const Link* head) {
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        for (const Link* link = head; link != nullptr; link = link->next) {
+            sum += as_value(link->data);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    report_per_element(state);
+}
+
+void BM_Walk_GQueue(benchmark::State& state) {
+    walk_links(state, walked().gqueues.at(count_of(state))->head);
+}
+
+void BM_Walk_GSList(benchmark::State& state) {
+    walk_links(state, walked().gslists.at(count_of(state)).get());
+}
+
 // Destroy --------------------------------------------------------------------
 
 void BM_Destroy_List(benchmark::State& state) {
@@ -210,6 +303,28 @@ void BM_Destroy_ForwardList(benchmark::State& state) {
         auto list = filled_forward_list(count);
         state.ResumeTiming();
         list.reset();
+    }
+    report_per_element(state);
+}
+
+void BM_Destroy_GQueue(benchmark::State& state) {
+    const std::int32_t count = count_of(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        GQueue* queue = filled_gqueue(count).release();
+        state.ResumeTiming();
+        g_queue_free(queue);
+    }
+    report_per_element(state);
+}
+
+void BM_Destroy_GSList(benchmark::State& state) {
+    const std::int32_t count = count_of(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        GSList* list = prepended_then_reversed(count);
+        state.ResumeTiming();
+        g_slist_free(list);
     }
     report_per_element(state);
 }
@@ -257,12 +372,18 @@ void sizes(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(BM_Append_List)->Apply(sizes);
 BENCHMARK(BM_Append_ForwardList)->Apply(sizes);
 BENCHMARK(BM_Append_Vector)->Apply(sizes);
+BENCHMARK(BM_Append_GQueue)->Apply(sizes);
+BENCHMARK(BM_Append_GSList)->Apply(sizes);
 BENCHMARK(BM_Walk_List)->Apply(sizes);
 BENCHMARK(BM_Walk_ListValues)->Apply(sizes);
 BENCHMARK(BM_Walk_ForwardList)->Apply(sizes);
 BENCHMARK(BM_Walk_Vector)->Apply(sizes);
+BENCHMARK(BM_Walk_GQueue)->Apply(sizes);
+BENCHMARK(BM_Walk_GSList)->Apply(sizes);
 BENCHMARK(BM_Destroy_List)->Apply(sizes);
 BENCHMARK(BM_Destroy_ForwardList)->Apply(sizes);
+BENCHMARK(BM_Destroy_GQueue)->Apply(sizes);
+BENCHMARK(BM_Destroy_GSList)->Apply(sizes);
 BENCHMARK(BM_Get_LastIndex)->Apply(sizes)->Complexity(benchmark::oN);
 BENCHMARK(BM_RemoveAt_LastIndex)->Apply(sizes)->Complexity(benchmark::oN);
 BENCHMARK(BM_GetSize)->Apply(sizes)->Complexity(benchmark::o1);

@@ -5,7 +5,8 @@
     summarise.py <results.json> <data-dir>
 
 Prints a Markdown table of time per element with the ratio of the list to
-std::forward_list, and the fitted complexities; writes the series the chart
+std::forward_list, the fitted complexities, and the list beside GLib's
+GQueue and GSList when the run has them; writes the series the chart
 draws into <data-dir> (append.dat, walk.dat, get.dat).
 """
 
@@ -104,6 +105,25 @@ def table(times, complexity):
     return "\n".join(lines)
 
 
+def glib_table(times):
+    """lista beside GLib's GQueue and GSList, and the ratios lista / GLib."""
+    lines = ["| operation | N | lista | GQueue | GSList | lista / GQueue | lista / GSList |",
+             "|---|---:|---:|---:|---:|---:|---:|"]
+    for op, what, label in (("Append", "List", "append"),
+                            ("Walk", "List", "walk, next_value loop"),
+                            ("Walk", "ListValues", "walk, range-for over values()"),
+                            ("Destroy", "List", "destroy")):
+        ours = per_element(times, (op, what))
+        queue = per_element(times, (op, "GQueue"))
+        slist = per_element(times, (op, "GSList"))
+        for n in sorted(ours):
+            if n not in queue or n not in slist:
+                continue
+            lines.append(f"| {label} (per element) | {n:,} | {ours[n]:.2f} ns | {queue[n]:.2f} ns | "
+                         f"{slist[n]:.2f} ns | {ours[n] / queue[n]:.2f}x | {ours[n] / slist[n]:.2f}x |")
+    return "\n".join(lines) if len(lines) > 2 else ""
+
+
 def write_series(times, directory):
     directory.mkdir(parents=True, exist_ok=True)
     for op in ("Append", "Walk"):
@@ -131,6 +151,10 @@ def main():
           f"{context.get('library_build_type', '?')}; run {context.get('date', '?')}.")
     print()
     print(table(times, complexity))
+    beside_glib = glib_table(times)
+    if beside_glib:
+        print()
+        print(beside_glib)
 
 
 if __name__ == "__main__":

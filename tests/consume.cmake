@@ -151,7 +151,8 @@ endfunction()
 # README.md names it: its options, the results of its toolchain probes and
 # what project() records of every project. FetchContent adds its own
 # entries for any dependency it fetches.
-set(guest_entries LISTA_BENCH LISTA_BUILD_STATIC_AND_SHARED LISTA_BUILD_TESTS LISTA_FUZZ
+set(guest_entries LISTA_ASSERTIONS LISTA_BENCH LISTA_BUILD_STATIC_AND_SHARED LISTA_BUILD_TESTS
+  LISTA_DOCS LISTA_FUZZ
   LISTA_GTEST_FROM_SOURCE LISTA_INSTALL LISTA_RELOCATABLE
   LISTA_HAS_PIE LISTA_HAS_fstack_protector_strong LISTA_HAS_fstack_clash_protection
   LISTA_HAS_LINKER__z_relro LISTA_HAS_LINKER__z_now LISTA_HAS_FILE_PREFIX_MAP
@@ -316,7 +317,8 @@ function(move_install installed moved)
   file(GLOB_RECURSE headers RELATIVE "${moved}/include" "${moved}/include/*")
   list(SORT headers)
   set(expected_headers lista/list/checks.hpp lista/list/export.hpp lista/list/iterator.hpp
-    lista/list/list.hpp lista/list/values.hpp lista/util/export.hpp lista/util/util.hpp)
+    lista/list/list.hpp lista/list/range_v3.hpp lista/list/values.hpp lista/util/export.hpp
+    lista/util/util.hpp)
   if(NOT headers STREQUAL expected_headers)
     message(FATAL_ERROR "installed under include/: ${headers}\nexpected: ${expected_headers}")
   endif()

@@ -83,6 +83,16 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintCase{"negative and marker", {-5, NO_VALUE}, "[-5 , -2000000000]\n"}),
     support::CaseName{});
 
+// Without a stream, the same line goes to standard output. It is caught
+// where the process writes it, not through std::cout's buffer: a Windows DLL
+// with the C++ runtime linked in has a std::cout of its own.
+TEST(PrintArray, WithoutAStreamWritesTheSameLineToStandardOutput) {
+    ::testing::internal::CaptureStdout();
+    print_array(Values{7, NO_VALUE});
+    print_array(Values{});
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "[7 , -2000000000]\n[]\n");
+}
+
 struct HashCase {
     const char* name;
     std::string text;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include <lista/list/iterator.hpp>
 #include <lista/list/list.hpp>
 #include <lista/list/values.hpp>
 
@@ -41,6 +42,10 @@ static_assert(std::ranges::forward_range<Writable> && std::ranges::forward_range
 static_assert(std::ranges::view<Writable> && std::ranges::view<ReadOnly>);
 static_assert(std::ranges::borrowed_range<Writable> && std::ranges::borrowed_range<ReadOnly>);
 static_assert(std::ranges::common_range<Writable> && std::ranges::common_range<ReadOnly>);
+static_assert(std::is_same_v<Writable::iterator, WritableIterator> &&
+              std::is_same_v<Writable::const_iterator, WritableIterator>);
+static_assert(std::is_same_v<ReadOnly::iterator, ReadOnlyIterator> &&
+              std::is_same_v<ReadOnly::const_iterator, ReadOnlyIterator>);
 static_assert(std::is_same_v<std::ranges::range_reference_t<Writable>, std::int32_t&>);
 static_assert(std::is_same_v<std::ranges::range_reference_t<ReadOnly>, const std::int32_t&>);
 static_assert(std::is_same_v<decltype(values(std::declval<List*>())), Writable>);
@@ -178,6 +183,31 @@ TEST(ValuesIterator, OutlivesTheViewItCameFrom) {
     EXPECT_EQ(*++it, 9);
 }
 
+// empty(), operator bool and front(), as std::ranges::view_interface gives
+// them: on a list, a null list (the value-initialised view) and an
+// emptied list, and front() writing through.
+TEST(ValuesViewInterface, EmptyBoolAndFrontFollowTheHeadOfTheList) {
+    const auto list = make_list({NO_VALUE, 2});
+    const auto view = values(list.get());
+    EXPECT_FALSE(view.empty());
+    EXPECT_TRUE(static_cast<bool>(view));
+    EXPECT_EQ(view.front(), NO_VALUE);
+    view.front() = 6;
+    EXPECT_EQ(list->head->value, 6);
+    const List* read_only = list.get();
+    EXPECT_EQ(values(read_only).front(), 6);
+
+    remove_at(list.get(), 0);
+    EXPECT_EQ(view.front(), 2);
+    remove_at(list.get(), 0);
+    EXPECT_TRUE(view.empty());
+    EXPECT_FALSE(static_cast<bool>(values(read_only)));
+
+    const ReadOnly null_list{};
+    EXPECT_TRUE(null_list.empty());
+    EXPECT_FALSE(static_cast<bool>(null_list));
+}
+
 TEST(ValuesWrite, WritesThroughToTheNodesAndKeepsTheChain) {
     const auto list = make_list({1, 2, 3});
     const auto nodes = support::nodes_of(*list);
@@ -269,6 +299,49 @@ TEST(ValuesWhileChanging, RemovalOfValuesAlreadyPassedLeavesTheWalkAsItWas) {
         EXPECT_EQ(remove_at(list.get(), 0), 1);
     });
     EXPECT_EQ(walked, (Values{0, 1, 2, 3}));
+}
+
+// The walk of iterator.hpp with the same loop body as walk_changing_at.
+template <typename Change>
+Values next_value_changing_at(List* list, std::int32_t trigger, Change change) {
+    Values walked;
+    const auto iter = make_iterator(list);
+    for (std::int32_t value = next_value(*iter); value != NO_VALUE; value = next_value(*iter)) {
+        walked.push_back(value);
+        if (value == trigger) {
+            change();
+        }
+    }
+    return walked;
+}
+
+// The two walks stand on different nodes while the loop body runs: a
+// range-for on the node just read, next_value already on the next one.
+TEST(BothWalksWhileChanging, AValueAppendedOnReadingTheLastIsYieldedByRangeForOnly) {
+    const auto ranged = make_list({1, 2, 3});
+    const auto stepped = make_list({1, 2, 3});
+    EXPECT_EQ(walk_changing_at(ranged.get(), 3, [&] { push_back(ranged.get(), 4); }),
+              (Values{1, 2, 3, 4}));
+    EXPECT_EQ(next_value_changing_at(stepped.get(), 3, [&] { push_back(stepped.get(), 4); }),
+              (Values{1, 2, 3}));
+    EXPECT_EQ(support::values_of(*stepped), (Values{1, 2, 3, 4}));
+}
+
+TEST(BothWalksWhileChanging, NextValueLoopMayRemoveTheValueJustRead) {
+    const auto list = make_list({1, 2, 3});
+    const Values walked =
+        next_value_changing_at(list.get(), 2, [&] { EXPECT_EQ(remove_at(list.get(), 1), 2); });
+    EXPECT_EQ(walked, (Values{1, 2, 3}));
+    EXPECT_EQ(support::values_of(*list), (Values{1, 3}));
+    ASSERT_TRUE(support::keeps_invariants(list.get()));
+}
+
+TEST(BothWalksWhileChanging, RangeForMayRemoveTheValueAfterTheOneJustRead) {
+    const auto list = make_list({1, 2, 3});
+    const Values walked =
+        walk_changing_at(list.get(), 1, [&] { EXPECT_EQ(remove_at(list.get(), 1), 2); });
+    EXPECT_EQ(walked, (Values{1, 3}));
+    ASSERT_TRUE(support::keeps_invariants(list.get()));
 }
 
 TEST(ValuesWhileChanging, BeginOfAViewMadeBeforeTheFirstAppendSeesTheNewHead) {

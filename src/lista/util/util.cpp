@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <algorithm>
+#include <iostream>
 
 #include <lista/util/util.hpp>
 
@@ -17,6 +18,10 @@ void print_array(std::span<const std::int32_t> values, std::ostream& out) {
         separator = " , ";
     }
     out << "]\n" << std::flush;
+}
+
+void print_array(std::span<const std::int32_t> values) {
+    print_array(values, std::cout);
 }
 
 // The copy is part of the interface: callers hand over a string of their own.
