@@ -3,7 +3,9 @@
 #
 #   bin/lista                                  the program (component runtime)
 #   include/lista/{list,util}/*.hpp            the library headers
-#   lib/liblista_{list,util}.{a,so*}           the two libraries
+#   lib/liblista_{list,util}.{a,so*}           the two libraries, static or
+#                                              shared or, with
+#                                              LISTA_BUILD_STATIC_AND_SHARED, both
 #   lib/cmake/lista/                           find_package(lista) support
 #   lib/pkgconfig/lista.pc                     pkg-config support
 #   share/doc/lista/{README.md,LICENSE}        (in bin/ on Windows, with the
@@ -22,21 +24,43 @@ include(CMakePackageConfigHelpers)
 
 set(lista_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/lista)
 
-install(TARGETS lista_list lista_util
-  EXPORT lista-targets
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime
-    NAMELINK_COMPONENT development
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
-  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
-
-install(EXPORT lista-targets
-  NAMESPACE lista::
-  DESTINATION ${lista_cmake_dir}
-  COMPONENT development)
-export(EXPORT lista-targets
-  NAMESPACE lista::
-  FILE ${PROJECT_BINARY_DIR}/lista-targets.cmake)
+# Each kind of library built has an export set of its own, installed as
+# lista-static-targets.cmake or lista-shared-targets.cmake; lista-config.cmake
+# picks one. Both kinds name their targets lista::list and lista::util.
+set(lista_kinds)
+get_target_property(lista_list_type lista_list TYPE)
+if(lista_list_type STREQUAL "SHARED_LIBRARY")
+  list(APPEND lista_kinds shared)
+  set(lista_shared_targets lista_list lista_util)
+else()
+  list(APPEND lista_kinds static)
+  set(lista_static_targets lista_list lista_util)
+endif()
+if(TARGET lista_list_static)
+  list(APPEND lista_kinds static)
+  set(lista_static_targets lista_list_static lista_util_static)
+endif()
+foreach(kind IN ITEMS static shared)
+  if(NOT kind IN_LIST lista_kinds)
+    # What an earlier configure of this build tree exported, left behind.
+    file(REMOVE ${PROJECT_BINARY_DIR}/lista-${kind}-targets.cmake)
+    continue()
+  endif()
+  install(TARGETS ${lista_${kind}_targets}
+    EXPORT lista-${kind}-targets
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime
+      NAMELINK_COMPONENT development
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
+  install(EXPORT lista-${kind}-targets
+    NAMESPACE lista::
+    DESTINATION ${lista_cmake_dir}
+    COMPONENT development)
+  export(EXPORT lista-${kind}-targets
+    NAMESPACE lista::
+    FILE ${PROJECT_BINARY_DIR}/lista-${kind}-targets.cmake)
+endforeach()
 
 configure_package_config_file(
   ${CMAKE_CURRENT_LIST_DIR}/lista-config.cmake.in
@@ -52,8 +76,11 @@ install(FILES
   COMPONENT development)
 
 # lista.pc names the prefix it is installed to, which `cmake --install
-# --prefix` may choose: it is written at install time. A tree moved after
-# that is served by `pkg-config --define-prefix`.
+# --prefix` may choose: it is written at install time, straight to where it
+# is installed (under DESTDIR), so that installs from one build tree to
+# different places never share a file. A tree moved after that is served by
+# `pkg-config --define-variable=prefix=<new place>`, or by
+# `pkg-config --define-prefix` when lista.pc is two folders below the prefix.
 set(lista_pc_prefix @PREFIX@)
 foreach(dir IN ITEMS LIBDIR INCLUDEDIR)
   string(TOLOWER ${dir} name)
@@ -64,14 +91,17 @@ foreach(dir IN ITEMS LIBDIR INCLUDEDIR)
   endif()
 endforeach()
 set(lista_pc_template ${PROJECT_BINARY_DIR}/lista.pc.in)
-set(lista_pc_file ${PROJECT_BINARY_DIR}/pkgconfig/lista.pc)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/lista.pc.in ${lista_pc_template} @ONLY)
 install(CODE "
+  set(pc \"${CMAKE_INSTALL_LIBDIR}/pkgconfig/lista.pc\")
+  if(NOT IS_ABSOLUTE \"\${pc}\")
+    set(pc \"\${CMAKE_INSTALL_PREFIX}/\${pc}\")
+  endif()
+  message(STATUS \"Installing: \$ENV{DESTDIR}\${pc}\")
   file(READ \"${lista_pc_template}\" text)
   string(REPLACE @PREFIX@ \"\${CMAKE_INSTALL_PREFIX}\" text \"\${text}\")
-  file(WRITE \"${lista_pc_file}\" \"\${text}\")"
-  COMPONENT development)
-install(FILES ${lista_pc_file} DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+  file(WRITE \"\$ENV{DESTDIR}\${pc}\" \"\${text}\")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${pc}\")"
   COMPONENT development)
 
 if(WIN32)

@@ -15,13 +15,24 @@
 #   other-compiler                  lista built from SOURCE in Release with
 #                                   LISTA_CXX and installed; the consumer
 #                                   built with CXX in Release
+#   both-kinds-install              lista built from SOURCE with both kinds
+#                                   of library and a multiarch libdir, and
+#                                   installed to WORK_DIR/installed
+#   both-kinds                      that install (BOTH_KINDS) copied and
+#                                   taken in with PICK: static or shared
+#                                   through find_package, or pkg-config
+#   relocatable                     lista built from SOURCE shared with
+#                                   LISTA_RELOCATABLE, installed and moved:
+#                                   the program runs from its RUNPATH
 #
 #   cmake -D MODE=<mode> -D SOURCE=<lista sources> -D BUILD_DIR=<lista build>
 #         -D WORK_DIR=<scratch> -D EXPECTED=<report> -D GENERATOR=<generator>
 #         [-D MAKE_PROGRAM=<make>] [-D CONFIG=<configuration>]
 #         -D CXX=<compiler> [-D CXX_FLAGS=...] [-D LINKER_FLAGS=...]
 #         [-D PKG_CONFIG=<pkg-config>] [-D LISTA_CXX=<compiler>]
-#         [-D SHARED=ON] -P consume.cmake
+#         [-D SHARED=ON] [-D OBJDUMP=<objdump>] [-D MULTIARCH=<triplet>]
+#         [-D BOTH_KINDS=<install>] [-D PICK=<static|shared|pkg-config>]
+#         -P consume.cmake
 #
 # Every nested build uses the generator, make program and configuration
 # given, so the tests hold under Ninja, Ninja Multi-Config and Makefiles.
@@ -35,6 +46,9 @@ foreach(required MODE SOURCE BUILD_DIR WORK_DIR EXPECTED GENERATOR CXX)
 endforeach()
 if(NOT CONFIG)
   set(CONFIG Debug)
+endif()
+if(NOT MULTIARCH)
+  set(MULTIARCH x86_64-linux-gnu)
 endif()
 set(consumer "${SOURCE}/tests/consumer")
 set(expected_output "[3 , 1 , 4 , 5]\n")
@@ -112,8 +126,7 @@ endfunction()
 # lista taken in as sources must leave the consumer's cache as it found it,
 # but for its options, what CMake records of every project (lista_*_DIR,
 # lista_IS_TOP_LEVEL) and what CMake's own modules cache of their probes
-# (CMAKE_*, _CMAKE_*, _GNUInstallDirs_*, and COMPILER_HAS_* of
-# GenerateExportHeader).
+# (CMAKE_*, _CMAKE_*, _GNUInstallDirs_*).
 function(check_guest build)
   if(EXISTS "${build}/compile_commands.json")
     message(FATAL_ERROR "lista turned on a compile database in the consumer's build")
@@ -123,7 +136,7 @@ function(check_guest build)
   foreach(entry IN LISTS entries)
     string(REGEX REPLACE ":.*" "" name "${entry}")
     if(NOT name MATCHES
-        "^(BUILD_SHARED_LIBS$|_?CMAKE_|_GNUInstallDirs_|COMPILER_HAS_|CONSUMER_|FETCHCONTENT_|LISTA_|lista_consumer_|lista_(SOURCE_DIR|BINARY_DIR|IS_TOP_LEVEL)$)")
+        "^(BUILD_SHARED_LIBS$|_?CMAKE_|_GNUInstallDirs_|CONSUMER_|FETCHCONTENT_|LISTA_|lista_consumer_|lista_(SOURCE_DIR|BINARY_DIR|IS_TOP_LEVEL)$)")
       list(APPEND foreign "${name}")
     endif()
   endforeach()
@@ -132,18 +145,19 @@ function(check_guest build)
   endif()
 endfunction()
 
-# find_package(lista <version> COMPONENTS <components>) against prefix
-# must succeed, or fail with a message matching failure.
+# find_package(lista <version> COMPONENTS <components>) against prefix,
+# with any further configure options, must succeed, or fail with a message
+# matching failure.
 function(probe_package prefix version components failure)
   set(probe "${WORK_DIR}/probe")
   file(REMOVE_RECURSE "${probe}")
   execute_process(
     COMMAND ${CMAKE_COMMAND} -S "${consumer}" -B "${probe}" ${consumer_options}
       "-DCMAKE_PREFIX_PATH=${prefix}" "-DCONSUMER_LISTA_VERSION=${version}"
-      "-DCONSUMER_LISTA_COMPONENTS=${components}"
+      "-DCONSUMER_LISTA_COMPONENTS=${components}" ${ARGN}
     RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
   string(REGEX REPLACE "[ \t\r\n]+" " " err "${err}")
-  set(asked "find_package(lista ${version} COMPONENTS ${components})")
+  set(asked "find_package(lista ${version} COMPONENTS ${components}) ${ARGN}")
   if(failure)
     string(FIND "${err}" "${failure}" at)
     if(status EQUAL 0 OR at EQUAL -1)
@@ -159,6 +173,23 @@ function(check_package_rules prefix)
   probe_package("${prefix}" 2.0 "" "compatible with requested version \"2.0\"")
   probe_package("${prefix}" 1.0 "list;util" "")
   probe_package("${prefix}" 1.0 "list;queue" "lista has no component \"queue\"")
+  # One kind installed: lista_SHARED_LIBS asks for it, and asking for the
+  # other one fails; BUILD_SHARED_LIBS only prefers the other one.
+  file(GLOB_RECURSE kinds "${prefix}/lista-*-targets.cmake")
+  list(TRANSFORM kinds REPLACE "^.*/lista-([a-z]+)-targets\\.cmake$" "\\1")
+  if(kinds STREQUAL "static")
+    probe_package("${prefix}" 1.0 "" "" -Dlista_SHARED_LIBS=OFF -DCONSUMER_LISTA_TYPE=STATIC_LIBRARY)
+    probe_package("${prefix}" 1.0 "" "" -DBUILD_SHARED_LIBS=ON -DCONSUMER_LISTA_TYPE=STATIC_LIBRARY)
+    probe_package("${prefix}" 1.0 "" "which asks for lista's shared libraries"
+      -Dlista_SHARED_LIBS=ON)
+  elseif(kinds STREQUAL "shared")
+    probe_package("${prefix}" 1.0 "" "" -Dlista_SHARED_LIBS=ON -DCONSUMER_LISTA_TYPE=SHARED_LIBRARY)
+    probe_package("${prefix}" 1.0 "" "" -DBUILD_SHARED_LIBS=OFF -DCONSUMER_LISTA_TYPE=SHARED_LIBRARY)
+    probe_package("${prefix}" 1.0 "" "which asks for lista's static libraries"
+      -Dlista_SHARED_LIBS=OFF)
+  elseif(NOT kinds STREQUAL "shared;static")
+    message(FATAL_ERROR "no lista-<kind>-targets.cmake of a known kind under ${prefix}: ${kinds}")
+  endif()
 endfunction()
 
 # True when text starts with start.
@@ -171,22 +202,61 @@ function(starts_with result text start)
   endif()
 endfunction()
 
+# Configures lista from SOURCE without its tests, with this test's
+# generator, configuration, compiler and flags and any further options,
+# builds it and installs it to prefix.
+function(build_lista build prefix)
+  configure_options(lista_options ${CONFIG} "${CXX}" "${CXX_FLAGS}" "${LINKER_FLAGS}")
+  run(${CMAKE_COMMAND} -S "${SOURCE}" -B "${build}" ${lista_options} -DLISTA_BUILD_TESTS=OFF
+    ${ARGN})
+  run(${CMAKE_COMMAND} --build "${build}" --config ${CONFIG})
+  run(${CMAKE_COMMAND} --install "${build}" --config ${CONFIG} --prefix "${prefix}")
+endfunction()
+
 function(install_lista prefix)
   run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --config ${CONFIG} --prefix "${prefix}")
 endfunction()
 
-# Moves an install of BUILD_DIR, runs the installed program in its new place
-# and checks what else it installed.
-function(move_install installed moved)
-  file(RENAME "${installed}" "${moved}")
+# The folder of lista's libraries under prefix (lib, or a multiarch libdir
+# such as lib/x86_64-linux-gnu), relative to it: where lista.pc's folder is.
+function(lib_dir_under result prefix)
+  pc_dir_under(pc_dir "${prefix}")
+  get_filename_component(lib_dir "${pc_dir}" DIRECTORY)
+  file(RELATIVE_PATH lib_dir "${prefix}" "${lib_dir}")
+  set(${result} "${lib_dir}" PARENT_SCOPE)
+endfunction()
+
+# Runs the program installed in prefix against the expected report. Its
+# RUNPATH must be runpath: none, unless it was asked for, and then the
+# program runs without a library path; without one, the library path names
+# the installed libraries, as a shared install needs.
+function(run_installed_program prefix runpath)
+  set(program "${prefix}/bin/lista")
+  file(READ_ELF "${program}" RUNPATH found_runpath RPATH found_rpath ELF_ERROR elf_error)
+  if(NOT elf_error AND NOT "${found_runpath}${found_rpath}" STREQUAL runpath)
+    message(FATAL_ERROR
+      "${program} has RUNPATH '${found_runpath}' RPATH '${found_rpath}', expected '${runpath}'")
+  endif()
+  set(environment --unset=LD_LIBRARY_PATH)
+  if(NOT runpath)
+    lib_dir_under(lib_dir "${prefix}")
+    set(environment "LD_LIBRARY_PATH=${prefix}/${lib_dir}")
+  endif()
   # (The list under test lives until the program exits: no leak to report.)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 "${moved}/bin/lista"
+    COMMAND ${CMAKE_COMMAND} -E env ${environment} ASAN_OPTIONS=detect_leaks=0 "${program}"
     RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE err)
   file(READ "${EXPECTED}" expected_report)
   if(NOT status EQUAL 0 OR NOT report STREQUAL expected_report)
     message(FATAL_ERROR "the installed program exited with ${status} and wrote:\n${report}\n${err}")
   endif()
+endfunction()
+
+# Moves an install of lista, runs the installed program in its new place
+# and checks what else it installed.
+function(move_install installed moved)
+  file(RENAME "${installed}" "${moved}")
+  run_installed_program("${moved}" "")
   file(GLOB_RECURSE headers RELATIVE "${moved}/include" "${moved}/include/*")
   list(SORT headers)
   set(expected_headers lista/list/export.hpp lista/list/iterator.hpp lista/list/list.hpp
@@ -225,6 +295,44 @@ function(pc_dir_under result prefix)
   set(${result} "${pc_dir}" PARENT_SCOPE)
 endfunction()
 
+# lista.pc of the install at installed names the prefix it was installed
+# to, original (installed itself, unless it is a copy); moved, the tree is
+# found again with `pkg-config --define-variable=prefix=<moved>`, and
+# with `pkg-config --define-prefix` where lista.pc is two folders below the
+# prefix (a libdir of one folder, such as lib), which is where pkg-config
+# looks for it. A consumer builds with those flags and runs.
+function(consume_moved_pkg_config original installed moved)
+  lib_dir_under(lib_dir "${installed}")
+  pc_dir_under(pc_dir "${installed}")
+  pkg_config_flags(flags "${pc_dir}")
+  starts_with(named "${flags}" "-I${original}/include -L${original}/${lib_dir} ")
+  if(NOT named)
+    message(FATAL_ERROR "lista.pc does not name the prefix it was installed to: ${flags}")
+  endif()
+  move_install("${installed}" "${moved}")
+  pc_dir_under(pc_dir "${moved}")
+  set(ways "--define-variable=prefix=${moved}")
+  if(NOT lib_dir MATCHES "/")
+    list(APPEND ways --define-prefix)
+  endif()
+  foreach(way IN LISTS ways)
+    pkg_config_flags(flags "${pc_dir}" ${way})
+    starts_with(points "${flags}" "-I${moved}/include -L${moved}/${lib_dir} ")
+    if(NOT points)
+      message(FATAL_ERROR "pkg-config ${way} does not point into the moved prefix: ${flags}")
+    endif()
+  endforeach()
+  separate_arguments(pc_flags UNIX_COMMAND "${flags}")
+  separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
+  separate_arguments(linker_flags UNIX_COMMAND "${LINKER_FLAGS}")
+  # c++ -std=c++20 app.cpp $(pkg-config --define-prefix --cflags --libs lista)
+  set(app "${WORK_DIR}/app")
+  run("${CXX}" ${cxx_flags} -std=c++20 "${consumer}/app.cpp" ${pc_flags} ${linker_flags}
+    -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Werror -o "${app}")
+  set(ENV{LD_LIBRARY_PATH} "${moved}/${lib_dir}")
+  run_consumer("${app}")
+endfunction()
+
 file(REMOVE_RECURSE "${WORK_DIR}")
 if(MODE STREQUAL "add_subdirectory" OR MODE STREQUAL "FetchContent")
   set(build "${WORK_DIR}/build")
@@ -240,32 +348,8 @@ elseif(MODE STREQUAL "installed-cmake")
   build_consumer("${WORK_DIR}/build" "-DCMAKE_PREFIX_PATH=${prefix}")
   check_package_rules("${prefix}")
 elseif(MODE STREQUAL "installed-pkg-config")
-  set(installed "${WORK_DIR}/installed")
-  set(prefix "${WORK_DIR}/moved")
-  install_lista("${installed}")
-  pc_dir_under(pc_dir "${installed}")
-  pkg_config_flags(flags "${pc_dir}")
-  starts_with(named "${flags}" "-I${installed}/include -L${installed}/lib")
-  if(NOT named)
-    message(FATAL_ERROR "lista.pc does not name the prefix it was installed to: ${flags}")
-  endif()
-  move_install("${installed}" "${prefix}")
-  pc_dir_under(pc_dir "${prefix}")
-  pkg_config_flags(flags "${pc_dir}" --define-prefix)
-  starts_with(moved "${flags}" "-I${prefix}/include -L${prefix}/lib")
-  if(NOT moved)
-    message(FATAL_ERROR "pkg-config --define-prefix does not point into the moved prefix: ${flags}")
-  endif()
-  separate_arguments(pc_flags UNIX_COMMAND "${flags}")
-  separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
-  separate_arguments(linker_flags UNIX_COMMAND "${LINKER_FLAGS}")
-  # c++ -std=c++20 app.cpp $(pkg-config --define-prefix --cflags --libs lista)
-  set(app "${WORK_DIR}/app")
-  run("${CXX}" ${cxx_flags} -std=c++20 "${consumer}/app.cpp" ${pc_flags} ${linker_flags}
-    -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Werror -o "${app}")
-  get_filename_component(lib_dir "${pc_dir}" DIRECTORY)
-  set(ENV{LD_LIBRARY_PATH} "${lib_dir}")
-  run_consumer("${app}")
+  install_lista("${WORK_DIR}/installed")
+  consume_moved_pkg_config("${WORK_DIR}/installed" "${WORK_DIR}/installed" "${WORK_DIR}/moved")
 elseif(MODE STREQUAL "usr-pkg-config")
   set(stage "${WORK_DIR}/stage")
   set(ENV{DESTDIR} "${stage}")
@@ -294,6 +378,56 @@ elseif(MODE STREQUAL "other-compiler")
   configure_options(consumer_options Release "${CXX}" "" "")
   set(CONFIG Release)
   build_consumer("${WORK_DIR}/build" "-DCMAKE_PREFIX_PATH=${prefix}")
+elseif(MODE STREQUAL "both-kinds-install")
+  # As a distribution builds lista: one configure and build gives both kinds
+  # of library, installed under a multiarch libdir, the program without a
+  # RUNPATH.
+  set(lib_dir lib/${MULTIARCH})
+  set(prefix "${WORK_DIR}/installed")
+  build_lista("${WORK_DIR}/lista" "${prefix}"
+    -DLISTA_BUILD_STATIC_AND_SHARED=ON "-DCMAKE_INSTALL_LIBDIR=${lib_dir}")
+  foreach(name IN ITEMS list util)
+    set(library "${prefix}/${lib_dir}/liblista_${name}")
+    foreach(file IN ITEMS .a .so .so.1)
+      if(NOT EXISTS "${library}${file}")
+        message(FATAL_ERROR "liblista_${name}${file} is not installed in ${prefix}/${lib_dir}")
+      endif()
+    endforeach()
+    if(OBJDUMP)
+      execute_process(COMMAND "${OBJDUMP}" -p "${library}.so" OUTPUT_VARIABLE headers)
+      if(NOT headers MATCHES "SONAME +liblista_${name}\\.so\\.1\n")
+        message(FATAL_ERROR "liblista_${name}.so has not the SONAME liblista_${name}.so.1:\n${headers}")
+      endif()
+    endif()
+  endforeach()
+  run_installed_program("${prefix}" "")
+elseif(MODE STREQUAL "both-kinds")
+  # A copy of the both-kinds install, so that every pick has its own.
+  set(installed "${WORK_DIR}/installed")
+  file(COPY "${BOTH_KINDS}/" DESTINATION "${installed}")
+  if(PICK STREQUAL "pkg-config")
+    # lista.pc links the shared libraries.
+    consume_moved_pkg_config("${BOTH_KINDS}" "${installed}" "${WORK_DIR}/moved")
+  else()
+    if(PICK STREQUAL "shared")
+      set(SHARED ON)
+      set(type SHARED_LIBRARY)
+    else()
+      set(SHARED OFF)
+      set(type STATIC_LIBRARY)
+    endif()
+    build_consumer("${WORK_DIR}/build" "-DCMAKE_PREFIX_PATH=${installed}"
+      "-Dlista_SHARED_LIBS=${SHARED}" "-DCONSUMER_LISTA_TYPE=${type}")
+    # A consumer's BUILD_SHARED_LIBS picks the same kind.
+    probe_package("${installed}" 1.0 "" "" "-DBUILD_SHARED_LIBS=${SHARED}"
+      "-DCONSUMER_LISTA_TYPE=${type}")
+  endif()
+elseif(MODE STREQUAL "relocatable")
+  set(lib_dir lib/${MULTIARCH})
+  build_lista("${WORK_DIR}/lista" "${WORK_DIR}/installed"
+    -DBUILD_SHARED_LIBS=ON -DLISTA_RELOCATABLE=ON "-DCMAKE_INSTALL_LIBDIR=${lib_dir}")
+  file(RENAME "${WORK_DIR}/installed" "${WORK_DIR}/moved")
+  run_installed_program("${WORK_DIR}/moved" "$ORIGIN/../${lib_dir}")
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()

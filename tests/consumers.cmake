@@ -19,7 +19,7 @@ function(add_consumer_test name mode)
       "-D CXX_FLAGS=${CMAKE_CXX_FLAGS}"
       "-D LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
       -D PKG_CONFIG=${LISTA_PKG_CONFIG}
-      -D SHARED=${BUILD_SHARED_LIBS}
+      -D SHARED=${lista_shared}
       ${ARGN}
       -P ${CMAKE_CURRENT_SOURCE_DIR}/consume.cmake)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
@@ -36,6 +36,26 @@ if(LISTA_INSTALL)
   else()
     message(STATUS "pkg-config not found: the pkg-config consumer tests are left out")
   endif()
+
+  # One build of both kinds, installed as a distribution does, then taken
+  # in with each pick; and a shared install that moves with its RUNPATH.
+  set(both_kinds ${CMAKE_CURRENT_BINARY_DIR}/consumer/Install.OneBuildInstallsBothKinds)
+  add_consumer_test(Install.OneBuildInstallsBothKinds both-kinds-install
+    -D OBJDUMP=${CMAKE_OBJDUMP} -D MULTIARCH=${CMAKE_LIBRARY_ARCHITECTURE})
+  set_tests_properties(Install.OneBuildInstallsBothKinds PROPERTIES FIXTURES_SETUP lista_both_kinds)
+  set(picks ConsumerPicksTheStaticOfBothKinds:static ConsumerPicksTheSharedOfBothKinds:shared)
+  if(LISTA_PKG_CONFIG)
+    list(APPEND picks PkgConfigFindsTheMovedMultiarchInstall:pkg-config)
+  endif()
+  foreach(row IN LISTS picks)
+    string(REPLACE ":" ";" row "${row}")
+    list(GET row 0 name)
+    list(GET row 1 pick)
+    add_consumer_test(Install.${name} both-kinds -D PICK=${pick} -D BOTH_KINDS=${both_kinds}/installed)
+    set_tests_properties(Install.${name} PROPERTIES FIXTURES_REQUIRED lista_both_kinds)
+  endforeach()
+  add_consumer_test(Install.RelocatableProgramRunsFromItsMovedTree relocatable
+    -D MULTIARCH=${CMAKE_LIBRARY_ARCHITECTURE})
 endif()
 
 # The archives of each compiler's Release build, link-time optimised where

@@ -37,8 +37,8 @@
 // Only get_size and destroy_list accept a null list; every other operation
 // requires a valid, non-null list. Single-threaded: no operation locks.
 //
-// LISTA_LIST_EXPORT (<lista/list/export.hpp>, made for the kind of library
-// that was built) marks the functions a shared build exports, and only them.
+// LISTA_LIST_EXPORT (<lista/list/export.hpp>, one header for either kind of
+// library) marks the functions a shared build exports, and only them.
 
 #include <cstdint>
 
