@@ -10,6 +10,8 @@
 #   lib/pkgconfig/lista.pc                     pkg-config support
 #   share/doc/lista/{README.md,LICENSE}        (in bin/ on Windows, with the
 #                                              winpthreads notice)
+#   share/man/man1/lista.1                     the program's manual page
+#                                              (not on Windows)
 #
 # Headers, static libraries and the package files form the component
 # development; the program, the shared libraries, the README and the
@@ -115,6 +117,10 @@ else()
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
   DESTINATION ${lista_doc_dir} COMPONENT runtime)
+if(NOT WIN32)
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/lista.1
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
+endif()
 # MinGW-w64 links its winpthreads library into every program (-static),
 # and its licence asks for its notice in every binary redistribution. The
 # GCC runtime (libgcc, libstdc++) falls under the GCC Runtime Library
