@@ -56,7 +56,14 @@ endif()
 set(lista_hardening_compile_flags)
 set(lista_hardening_link_flags)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-  set(candidates -fstack-protector-strong -fstack-clash-protection)
+  set(candidates -fstack-protector-strong)
+  # Windows code probes every page of a large stack frame already
+  # (___chkstk_ms), and MinGW-w64's GCC 12 stops with an internal error
+  # (seh_emit_stackalloc) on some functions that throw when given
+  # -fstack-clash-protection.
+  if(NOT WIN32)
+    list(APPEND candidates -fstack-clash-protection)
+  endif()
   if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$")
     list(APPEND candidates -fcf-protection)
   endif()
