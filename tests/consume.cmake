@@ -16,6 +16,9 @@
 #                                   a Meson consumer finding the install
 #                                   with dependency(method: 'cmake'), with
 #                                   and without modules:, or 'pkg-config'
+#   meson-subproject                lista's sources as a CMake subproject
+#                                   of a Meson project, GoogleTest hidden:
+#                                   it builds without tests
 #   autotools                       an autotools consumer, PKG_CHECK_MODULES
 #   tests-optional                  lista configured on its own without
 #                                   GoogleTest: left to the default it
@@ -443,6 +446,42 @@ elseif(MODE MATCHES "^meson-(cmake|cmake-modules|pkg-config)$")
     run("${meson}" setup "${build}" "${consumer}" "-Dlista_method=${method}"
       "-Dcmake_prefix_path=${prefix}")
     run("${meson}" compile -C "${build}")
+    run("${meson}" test -C "${build}")
+    run_consumer("${build}/app")
+  endif()
+elseif(MODE STREQUAL "meson-subproject")
+  find_tool(meson meson meson)
+  if(meson)
+    # The consumer's tree keeps lista's sources as subprojects/lista.
+    set(project "${WORK_DIR}/project")
+    set(build "${WORK_DIR}/build")
+    file(MAKE_DIRECTORY "${project}/subprojects")
+    file(COPY "${consumer}/meson-subproject/meson.build" "${consumer}/app.cpp"
+      DESTINATION "${project}")
+    file(CREATE_LINK "${SOURCE}" "${project}/subprojects/lista" SYMBOLIC)
+    # Meson also sets up a C compiler for the subproject, which must take
+    # the same linker flags (-stdlib=libc++ with clang++).
+    string(REGEX REPLACE "clang\\+\\+([^/]*)$" "clang\\1" c_compiler "${CXX}")
+    string(REGEX REPLACE "g\\+\\+([^/]*)$" "gcc\\1" c_compiler "${c_compiler}")
+    set(ENV{CC} "${c_compiler}")
+    set(ENV{CXX} "${CXX}")
+    set(ENV{CXXFLAGS} "${CXX_FLAGS}")
+    set(ENV{LDFLAGS} "${LINKER_FLAGS}")
+    execute_process(COMMAND "${meson}" setup "${build}" "${project}"
+      RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "meson setup of lista as a CMake subproject failed:\n${out}\n${err}")
+    endif()
+    string(FIND "${out}" "GoogleTest not found: building without lista's tests" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "without GoogleTest, lista as a subproject should leave its tests "
+        "out and say so:\n${out}")
+    endif()
+    run("${meson}" compile -C "${build}")
+    file(GLOB_RECURSE test_binaries "${build}/subprojects/lista_*tests*")
+    if(test_binaries)
+      message(FATAL_ERROR "lista as a subproject built test binaries: ${test_binaries}")
+    endif()
     run("${meson}" test -C "${build}")
     run_consumer("${build}/app")
   endif()
