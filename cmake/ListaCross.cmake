@@ -1,6 +1,5 @@
 # SPDX-License-Identifier: MIT
-# What the cross toolchain bodies (ListaLinuxCross.cmake, ListaMinGW.cmake)
-# share.
+# What the cross toolchains (linux.cmake, ListaMinGW.cmake) share.
 #
 #   lista_cross_compilers(<g++ name> <Debian package>)
 #       CMAKE_CXX_COMPILER, and CMAKE_C_COMPILER beside it (gcc for g++),

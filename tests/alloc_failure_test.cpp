@@ -10,9 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <limits>
 #include <new>
 #include <ostream>
@@ -31,6 +29,7 @@
 #include "lista/driver/report.hpp"
 #include "support/lists.hpp"
 #include "support/recording_buffer.hpp"
+#include "support/report.hpp"
 
 namespace lista {
 namespace {
@@ -227,11 +226,6 @@ void destroy_the_list_under_test() {
     destroy_list(static_cast<List*>(FaultPlan::first_block()));
 }
 
-std::string expected_report() {
-    std::ifstream file{LISTA_EXPECTED_REPORT, std::ios::binary};
-    return {std::istreambuf_iterator<char>{file}, std::istreambuf_iterator<char>{}};
-}
-
 class RunListTestsFailure : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -240,7 +234,7 @@ protected:
         support::RecordingBuffer warm_up;
         std::ostream out{&warm_up};
         out << 1 << std::flush;
-        report_ = expected_report();
+        report_ = support::report_text();
         ASSERT_FALSE(report_.empty());
     }
 

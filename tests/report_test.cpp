@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <lista/list/list.hpp>
@@ -16,12 +18,28 @@
 #include "case_names.hpp"
 #include "support/lists.hpp"
 #include "support/recording_buffer.hpp"
+#include "support/report.hpp"
 
 namespace lista {
 namespace {
 
+using support::kFailedVerdict;
 using support::make_list;
+using support::report_line;
+using support::with_failed_verdict;
 using Values = std::vector<std::int32_t>;
+
+// The sound report's line for an empty list, and its iterator line.
+constexpr std::size_t kEmptyListLine = 2;
+constexpr std::size_t kIteratorLine = 17;
+
+std::string ended(std::string_view line) {
+    return std::string{line} + '\n';
+}
+
+std::string iterator_failed() {
+    return ended(with_failed_verdict(report_line(kIteratorLine)));
+}
 
 // A stream whose text and flushes the test can inspect.
 struct Capture {
@@ -50,15 +68,15 @@ TEST_P(PrintList, WritesOneValuePerFlushedLineOrSaysTheListIsEmpty) {
     EXPECT_EQ(support::values_of(*list), GetParam().contents);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, PrintList,
-                         ::testing::Values(PrintCase{"empty", {}, "Lista jest pusta\n"},
-                                           PrintCase{"one value", {0}, "0\n"},
-                                           PrintCase{
-                                               "five values", {0, 1, 2, 3, 4}, "0\n1\n2\n3\n4\n"},
-                                           PrintCase{"negative, marker and largest",
-                                                     {-7, NO_VALUE, 2147483647},
-                                                     "-7\n-2000000000\n2147483647\n"}),
-                         support::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Lists, PrintList,
+    ::testing::Values(PrintCase{"empty", {}, ended(report_line(kEmptyListLine))},
+                      PrintCase{"one value", {0}, "0\n"},
+                      PrintCase{"five values", {0, 1, 2, 3, 4}, "0\n1\n2\n3\n4\n"},
+                      PrintCase{"negative, marker and largest",
+                                {-7, NO_VALUE, 2147483647},
+                                "-7\n-2000000000\n2147483647\n"}),
+    support::CaseName{});
 
 // Whether check_list and check_iterator find a difference. They differ only
 // where a stored marker ends the iterator's walk early.
@@ -95,7 +113,7 @@ TEST_P(CheckList, PassesOnlyWhenTheListHoldsExactlyTab) {
     const auto list = make_list(c.contents);
     Capture capture;
     EXPECT_EQ(check_list(list.get(), c.tab, capture.out), c.list_differs);
-    EXPECT_EQ(capture.buffer.text(), c.list_differs ? "!!! BLAD !!!\n" : " OK \n");
+    EXPECT_EQ(capture.buffer.text(), c.list_differs ? ended(kFailedVerdict) : " OK \n");
     EXPECT_TRUE(capture.buffer.lines_end_with_flush());
     EXPECT_EQ(support::values_of(*list), c.contents);
 }
@@ -108,7 +126,7 @@ TEST(CheckList, NullListDiffersFromEveryTab) {
          {std::span<const std::int32_t>{tab}, std::span<const std::int32_t>{}}) {
         Capture capture;
         EXPECT_TRUE(check_list(nullptr, expected, capture.out));
-        EXPECT_EQ(capture.buffer.text(), "!!! BLAD !!!\n");
+        EXPECT_EQ(capture.buffer.text(), ended(kFailedVerdict));
     }
 }
 
@@ -119,7 +137,7 @@ TEST(CheckList, NeverReadsPastTheEndOfTab) {
     const auto list = make_list(storage);
     Capture capture;
     EXPECT_TRUE(check_list(list.get(), std::span{storage}.first(4), capture.out));
-    EXPECT_EQ(capture.buffer.text(), "!!! BLAD !!!\n");
+    EXPECT_EQ(capture.buffer.text(), ended(kFailedVerdict));
 }
 
 class CheckIterator : public ::testing::TestWithParam<CheckCase> {};
@@ -130,7 +148,7 @@ TEST_P(CheckIterator, PassesOnlyWhenTheWalkYieldsExactlyTab) {
     Capture capture;
     EXPECT_EQ(check_iterator(list.get(), c.tab, capture.out), c.walk_differs);
     EXPECT_EQ(capture.buffer.text(),
-              c.walk_differs ? "Test iteratora: !!! BLAD !!!\n" : "Test iteratora: OK\n");
+              c.walk_differs ? iterator_failed() : ended(report_line(kIteratorLine)));
     EXPECT_TRUE(capture.buffer.lines_end_with_flush());
     EXPECT_EQ(support::values_of(*list), c.contents);
 }
@@ -143,7 +161,7 @@ TEST(CheckIterator, NeverReadsPastTheEndOfTab) {
     const auto list = make_list(storage);
     Capture capture;
     EXPECT_TRUE(check_iterator(list.get(), std::span{storage}.first(4), capture.out));
-    EXPECT_EQ(capture.buffer.text(), "Test iteratora: !!! BLAD !!!\n");
+    EXPECT_EQ(capture.buffer.text(), iterator_failed());
 }
 
 // The second node links to itself, so a walk that went on reading after the
@@ -156,7 +174,7 @@ TEST(CheckIterator, StopsReadingAtTheFirstDifference) {
     const std::array<std::int32_t, 3> tab{0, 1, 2};
     Capture capture;
     EXPECT_TRUE(check_iterator(&chain, tab, capture.out));
-    EXPECT_EQ(capture.buffer.text(), "Test iteratora: !!! BLAD !!!\n");
+    EXPECT_EQ(capture.buffer.text(), iterator_failed());
 }
 
 }  // namespace

@@ -1,27 +1,33 @@
 // SPDX-License-Identifier: MIT
 // The self-test as a fault detector: run against a list with one planted
-// fault, it must turn exactly the report lines that the fault reaches, to
-// exactly the texts given here, and leave every other line as it is.
+// fault, it must turn exactly the report lines that the fault reaches, in
+// exactly the ways given here, and leave every other line as it is.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
+
+#include <lista/list/list.hpp>
 
 #include "case_names.hpp"
 #include "faulty_list.hpp"
 #include "lista/driver/report.hpp"
+#include "support/report.hpp"
 
 namespace lista {
 namespace {
 
 using faults::Fault;
+using support::report_line;
+using support::report_lines;
+using support::with_failed_verdict;
 using Lines = std::vector<std::string>;
 
 Lines lines_of(const std::string& text) {
@@ -33,118 +39,103 @@ Lines lines_of(const std::string& text) {
     return lines;
 }
 
-Lines expected_report() {
-    std::ifstream file{LISTA_EXPECTED_REPORT, std::ios::binary};
-    return lines_of({std::istreambuf_iterator<char>{file}, std::istreambuf_iterator<char>{}});
+// How a fault turns one line of the sound report. A read line writes the
+// value read and its flag; a removal line its size flag and the verdict on
+// the list; an append line and the iterator's line the verdict alone.
+struct Turn {
+    std::size_t line;  // numbered from 1 as the report is read
+    std::optional<std::int32_t> read{};
+    bool size_fails = false;
+    bool verdict_fails = true;
+};
+
+// The first flag after label, "1" in the sound report, turned to "0".
+std::string with_failed_flag(std::string line, std::string_view label) {
+    const std::size_t at = line.find(label);
+    if (at != std::string::npos && line.compare(at + label.size(), 1, "1") == 0) {
+        line[at + label.size()] = '0';
+    }
+    return line;
 }
 
-// A report line, numbered from 1 as the report is read.
-struct Line {
-    std::size_t number;
-    std::string text;
-};
+// The value after "=", up to the next blank, turned to value.
+std::string with_value_read(std::string line, std::int32_t value) {
+    const std::size_t from = line.find('=') + 1;
+    return line.replace(from, line.find(' ', from) - from, std::to_string(value));
+}
+
+std::string turned(const Turn& turn) {
+    std::string line = report_line(turn.line);
+    if (turn.read) {
+        return with_failed_flag(with_value_read(line, *turn.read), "Wynik=");
+    }
+    if (turn.size_fails) {
+        line = with_failed_flag(line, "poprawnie: ");
+    }
+    return turn.verdict_fails ? with_failed_verdict(line) : line;
+}
 
 struct FaultCase {
     const char* name;
     Fault fault;
-    std::vector<Line> turned;  // every line that differs from the sound report
+    std::vector<Turn> turned;  // every line that differs from the sound report
 };
 
 std::ostream& operator<<(std::ostream& out, const FaultCase& c) {
     return out << c.name;
 }
 
-// The append and iterator lines, as they read when their check fails.
-constexpr const char* kAppendFails = "Dodanie elementu 5 na koniec: Wynik testu: !!! BLAD !!!";
-constexpr const char* kIteratorFails = "Test iteratora: !!! BLAD !!!";
-
-// A removal line reads "Usuwanie elementu o indeksie: <index>", the size
-// label (two blanks before it from line 13 on), the size verdict and the
-// verdict on the list.
+// The report's lines 11, 13 and 14 are removals, 12, 15 and 16 appends,
+// 17 the iterator's walk.
 const std::vector<FaultCase> kFaults{
     {"sound list", Fault::none, {}},
     {"get answers a wrong value",
      Fault::get_answers_one_more,
-     {{8, "Odczytalem=3 Wynik=0"}, {9, "Odczytalem=5 Wynik=0"}}},
-    {"get reads past the end", Fault::get_reads_one_past_the_end, {{10, "Odczytalem=4 Wynik=0"}}},
-    {"get misses the last value",
-     Fault::get_loses_the_last_value,
-     {{9, "Odczytalem=-2000000000 Wynik=0"}}},
+     {{.line = 8, .read = 3}, {.line = 9, .read = 5}}},
+    {"get reads past the end", Fault::get_reads_one_past_the_end, {{.line = 10, .read = 4}}},
+    {"get misses the last value", Fault::get_loses_the_last_value, {{.line = 9, .read = NO_VALUE}}},
     {"remove_at keeps the count",
      Fault::remove_keeps_the_count,
-     {{11,
-       "Usuwanie elementu o indeksie: 2 Rozmiar zmieni\xB3 sie poprawnie: 0 Wynik testu: "
-       "!!! BLAD !!!"},
-      {12, kAppendFails},
-      {13,
-       "Usuwanie elementu o indeksie: 5  Rozmiar zmieni\xB3 sie poprawnie: 1 Wynik testu: "
-       "!!! BLAD !!!"},
-      {14,
-       "Usuwanie elementu o indeksie: 4  Rozmiar zmieni\xB3 sie poprawnie: 0 Wynik testu: "
-       "!!! BLAD !!!"},
-      {15, kAppendFails},
-      {16, kAppendFails}}},
+     {{.line = 11, .size_fails = true},
+      {.line = 12},
+      {.line = 13},
+      {.line = 14, .size_fails = true},
+      {.line = 15},
+      {.line = 16}}},
     {"remove_at removes nothing",
      Fault::remove_removes_nothing,
-     {{11,
-       "Usuwanie elementu o indeksie: 2 Rozmiar zmieni\xB3 sie poprawnie: 0 Wynik testu: "
-       "!!! BLAD !!!"},
-      {12, kAppendFails},
-      {13,
-       "Usuwanie elementu o indeksie: 5  Rozmiar zmieni\xB3 sie poprawnie: 1 Wynik testu: "
-       "!!! BLAD !!!"},
-      {14,
-       "Usuwanie elementu o indeksie: 4  Rozmiar zmieni\xB3 sie poprawnie: 0 Wynik testu: "
-       "!!! BLAD !!!"},
-      {15, kAppendFails},
-      {16, kAppendFails},
-      {17, kIteratorFails}}},
+     {{.line = 11, .size_fails = true},
+      {.line = 12},
+      {.line = 13},
+      {.line = 14, .size_fails = true},
+      {.line = 15},
+      {.line = 16},
+      {.line = 17}}},
     {"remove_at removes the wrong node",
      Fault::remove_takes_the_next_node,
-     {{11,
-       "Usuwanie elementu o indeksie: 2 Rozmiar zmieni\xB3 sie poprawnie: 1 Wynik testu: "
-       "!!! BLAD !!!"},
-      {12, kAppendFails},
-      {13,
-       "Usuwanie elementu o indeksie: 5  Rozmiar zmieni\xB3 sie poprawnie: 1 Wynik testu: "
-       "!!! BLAD !!!"},
-      {14,
-       "Usuwanie elementu o indeksie: 4  Rozmiar zmieni\xB3 sie poprawnie: 0 Wynik testu: "
-       "!!! BLAD !!!"},
-      {15, kAppendFails},
-      {16, kAppendFails},
-      {17, kIteratorFails}}},
+     {{.line = 11},
+      {.line = 12},
+      {.line = 13},
+      {.line = 14, .size_fails = true},
+      {.line = 15},
+      {.line = 16},
+      {.line = 17}}},
     // The list still reads 0, 1, 3, 4 after the removal; only the next
     // append, linked after the stale tail, shows the fault.
     {"remove_at leaves tail on the removed node",
      Fault::remove_leaves_tail_behind,
-     {{15, kAppendFails}, {16, kAppendFails}, {17, kIteratorFails}}},
+     {{.line = 15}, {.line = 16}, {.line = 17}}},
     // Without the 5, the removal at index 4 finds nothing to remove, which
     // leaves the list as the line expects it but not its size.
     {"push_back drops a value",
      Fault::push_back_drops_five,
-     {{12, kAppendFails},
-      {13,
-       "Usuwanie elementu o indeksie: 5  Rozmiar zmieni\xB3 sie poprawnie: 1 Wynik testu: "
-       "!!! BLAD !!!"},
-      {14,
-       "Usuwanie elementu o indeksie: 4  Rozmiar zmieni\xB3 sie poprawnie: 0 Wynik testu: "
-       " OK "}}},
+     {{.line = 12}, {.line = 13}, {.line = 14, .size_fails = true, .verdict_fails = false}}},
     {"push_back misplaces a value",
      Fault::push_back_puts_five_before_the_tail,
-     {{12, kAppendFails},
-      {13,
-       "Usuwanie elementu o indeksie: 5  Rozmiar zmieni\xB3 sie poprawnie: 1 Wynik testu: "
-       "!!! BLAD !!!"},
-      {14,
-       "Usuwanie elementu o indeksie: 4  Rozmiar zmieni\xB3 sie poprawnie: 1 Wynik testu: "
-       "!!! BLAD !!!"},
-      {15, kAppendFails},
-      {16, kAppendFails},
-      {17, kIteratorFails}}},
-    {"iterator skips a value", Fault::iterator_skips_the_third_value, {{17, kIteratorFails}}},
-    {"iterator repeats a value", Fault::iterator_repeats_the_first_value, {{17, kIteratorFails}}},
-    {"iterator stops early", Fault::iterator_stops_after_five_values, {{17, kIteratorFails}}},
+     {{.line = 12}, {.line = 13}, {.line = 14}, {.line = 15}, {.line = 16}, {.line = 17}}},
+    {"iterator skips a value", Fault::iterator_skips_the_third_value, {{.line = 17}}},
+    {"iterator repeats a value", Fault::iterator_repeats_the_first_value, {{.line = 17}}},
+    {"iterator stops early", Fault::iterator_stops_after_five_values, {{.line = 17}}},
 };
 
 class SelfTestAgainstAFault : public ::testing::TestWithParam<FaultCase> {
@@ -157,12 +148,13 @@ protected:
 
 TEST_P(SelfTestAgainstAFault, TurnsExactlyTheLinesTheFaultReaches) {
     const FaultCase& c = GetParam();
-    Lines expected = expected_report();
+    Lines expected = report_lines();
     ASSERT_EQ(expected.size(), 17U);
-    for (const Line& line : c.turned) {
-        ASSERT_NE(expected.at(line.number - 1), line.text)
-            << "line " << line.number << " of the table repeats the sound report";
-        expected.at(line.number - 1) = line.text;
+    for (const Turn& turn : c.turned) {
+        const std::string text = turned(turn);
+        ASSERT_NE(expected.at(turn.line - 1), text)
+            << "line " << turn.line << " of the table repeats the sound report";
+        expected.at(turn.line - 1) = text;
     }
 
     faults::plant(c.fault);
