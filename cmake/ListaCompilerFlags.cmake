@@ -125,6 +125,7 @@ if(WIN32)
   check_linker_flag(CXX "LINKER:--no-insert-timestamp" LISTA_HAS_NO_INSERT_TIMESTAMP)
 endif()
 
+set(lista_launcher_script ${CMAKE_CURRENT_LIST_DIR}/ListaRelativeSource.cmake)
 function(lista_reproducible target)
   target_compile_options(${target} PRIVATE ${lista_file_prefix_maps})
   get_target_property(type ${target} TYPE)
@@ -134,23 +135,28 @@ function(lista_reproducible target)
       target_link_options(${target} PRIVATE "LINKER:--no-insert-timestamp")
     endif()
   endif()
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    return()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    lista_gcc_launcher(${target})
   endif()
-  get_target_property(sources ${target} SOURCES)
-  get_target_property(dir ${target} SOURCE_DIR)
-  foreach(source IN LISTS sources)
-    if(NOT source MATCHES "\\.cpp$" OR source MATCHES "\\$<")
-      continue()
+endfunction()
+
+# Gives target lista's GCC launcher (ListaRelativeSource.cmake), which seeds
+# each compile by its source's name, before any launcher of the user's. The
+# options given are the launcher's own (-D LISTA_RELATIVE=ON ...).
+function(lista_gcc_launcher target)
+  get_target_property(has_ours ${target} LISTA_HAS_GCC_LAUNCHER)
+  if(NOT has_ours)
+    get_target_property(users ${target} CXX_COMPILER_LAUNCHER)
+    if(NOT users)
+      set(users "")
     endif()
-    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${dir}")
-    cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${PROJECT_SOURCE_DIR}" OUTPUT_VARIABLE seed)
-    get_property(options SOURCE "${source}" TARGET_DIRECTORY ${target} PROPERTY COMPILE_OPTIONS)
-    if(NOT "-frandom-seed=${seed}" IN_LIST options)
-      set_property(SOURCE "${source}" TARGET_DIRECTORY ${target} APPEND PROPERTY
-        COMPILE_OPTIONS "-frandom-seed=${seed}")
-    endif()
-  endforeach()
+    set_target_properties(${target} PROPERTIES
+      LISTA_HAS_GCC_LAUNCHER ON LISTA_USERS_LAUNCHER "${users}")
+  endif()
+  get_target_property(users ${target} LISTA_USERS_LAUNCHER)
+  set(launcher ${CMAKE_COMMAND} -D "LISTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    -D "LISTA_BINARY_DIR=${PROJECT_BINARY_DIR}" ${ARGN} -P ${lista_launcher_script} -- ${users})
+  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
 endfunction()
 
 # GCC writes the name of the file it compiles, exactly as the build tool
@@ -158,17 +164,9 @@ endfunction()
 # names. The objects of target get the name relative to the folder they are
 # compiled in (ListaRelativeSource.cmake, before any launcher of the user's).
 function(lista_relative_sources target)
-  if(NOT LISTA_HAS_FILE_PREFIX_MAP)
-    return()
+  if(LISTA_HAS_FILE_PREFIX_MAP)
+    lista_gcc_launcher(${target} -D LISTA_RELATIVE=ON -D LISTA_MAPPED_DIR=${lista_mapped_source_dir})
   endif()
-  set(launcher ${CMAKE_COMMAND} -D LISTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}
-    -D LISTA_MAPPED_DIR=${lista_mapped_source_dir}
-    -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ListaRelativeSource.cmake --)
-  get_target_property(users ${target} CXX_COMPILER_LAUNCHER)
-  if(users)
-    list(APPEND launcher ${users})
-  endif()
-  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
 endfunction()
 
 function(lista_own_target target)
