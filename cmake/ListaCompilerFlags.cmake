@@ -34,9 +34,13 @@ endif()
 if(CMAKE_CXX_LINK_OPTIONS_PIE)
   check_linker_flag(CXX "${CMAKE_CXX_LINK_OPTIONS_PIE}" LISTA_HAS_PIE)
 endif()
+# Static libraries are position independent too, as a shared library that
+# links them needs, unless the user's CMAKE_POSITION_INDEPENDENT_CODE says.
 if(LISTA_HAS_PIE)
   set(CMAKE_CXX_LINK_PIE_SUPPORTED ON)
-  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  if(NOT DEFINED CMAKE_POSITION_INDEPENDENT_CODE)
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  endif()
 else()
   message(STATUS "Position-independent executables are not available")
 endif()
@@ -170,6 +174,7 @@ function(lista_relative_sources target)
 endfunction()
 
 function(lista_own_target target)
+  target_compile_features(${target} PRIVATE cxx_std_20)
   target_compile_options(${target} PRIVATE ${lista_warning_flags}
     "$<$<CONFIG:${lista_optimised_configs}>:${lista_hardening_compile_flags}>")
   get_target_property(type ${target} TYPE)
