@@ -9,8 +9,9 @@
 #include <lista/util/export.hpp>
 #include <lista/util/util.hpp>
 #if defined(LISTA_WITH_RANGE_V3)
-#include <lista/list/range_v3.hpp>
 #include <range/v3/algorithm/find.hpp>
+
+#include <lista/list/range_v3.hpp>
 #endif
 
 #include <algorithm>
