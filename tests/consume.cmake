@@ -442,8 +442,8 @@ function(pc_writes_prefix_as_meson_reads result prefix)
   if(NOT at EQUAL 0)
     execute_process(COMMAND ${PKG_CONFIG} --version OUTPUT_VARIABLE version
       OUTPUT_STRIP_TRAILING_WHITESPACE)
-    message(STATUS "SKIPPED: pkg-config ${version} escapes more than the spaces of the prefix, "
-      "which Meson cannot read (each byte of a non-ASCII letter): ${flags}")
+    message(STATUS "SKIPPED: pkg-config ${version} escapes more of the prefix than its spaces "
+      "(the bytes of its non-ASCII letters), which Meson cannot decode")
     set(${result} TRUE PARENT_SCOPE)
   endif()
 endfunction()
