@@ -139,27 +139,62 @@ function(lista_reproducible target)
       target_link_options(${target} PRIVATE "LINKER:--no-insert-timestamp")
     endif()
   endif()
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    lista_gcc_launcher(${target})
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  # CMake leaves a source with options of its own out of a unity build, so
+  # there the launcher seeds each compile, a combined source included.
+  get_target_property(unity ${target} UNITY_BUILD)
+  if(unity)
+    lista_gcc_launcher(${target} SEED)
+  else()
+    lista_seed_sources(${target})
   endif()
 endfunction()
 
-# Gives target lista's GCC launcher (ListaRelativeSource.cmake), which seeds
-# each compile by its source's name, before any launcher of the user's. The
-# options given are the launcher's own (-D LISTA_RELATIVE=ON ...).
+# Gives each C++ source of target the -frandom-seed of its path in the
+# project.
+function(lista_seed_sources target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$" OR source MATCHES "\\$<")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${dir}")
+    cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${PROJECT_SOURCE_DIR}" OUTPUT_VARIABLE seed)
+    get_property(options SOURCE "${source}" TARGET_DIRECTORY ${target} PROPERTY COMPILE_OPTIONS)
+    if(NOT "-frandom-seed=${seed}" IN_LIST options)
+      set_property(SOURCE "${source}" TARGET_DIRECTORY ${target} APPEND PROPERTY
+        COMPILE_OPTIONS "-frandom-seed=${seed}")
+    endif()
+  endforeach()
+endfunction()
+
+# Gives target lista's GCC launcher (ListaRelativeSource.cmake) before any
+# launcher of the user's, and the launcher the roles named, added to those
+# it has: SEED (a -frandom-seed for each compile) and RELATIVE (the source
+# passed by a relative path).
 function(lista_gcc_launcher target)
-  get_target_property(has_ours ${target} LISTA_HAS_GCC_LAUNCHER)
-  if(NOT has_ours)
+  get_target_property(roles ${target} LISTA_LAUNCHER_ROLES)
+  if(NOT roles)
     get_target_property(users ${target} CXX_COMPILER_LAUNCHER)
     if(NOT users)
       set(users "")
     endif()
-    set_target_properties(${target} PROPERTIES
-      LISTA_HAS_GCC_LAUNCHER ON LISTA_USERS_LAUNCHER "${users}")
+    set_target_properties(${target} PROPERTIES LISTA_USERS_LAUNCHER "${users}")
+    set(roles "")
   endif()
+  list(APPEND roles ${ARGN})
+  list(REMOVE_DUPLICATES roles)
+  set_target_properties(${target} PROPERTIES LISTA_LAUNCHER_ROLES "${roles}")
   get_target_property(users ${target} LISTA_USERS_LAUNCHER)
   set(launcher ${CMAKE_COMMAND} -D "LISTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    -D "LISTA_BINARY_DIR=${PROJECT_BINARY_DIR}" ${ARGN} -P ${lista_launcher_script} -- ${users})
+    -D "LISTA_BINARY_DIR=${PROJECT_BINARY_DIR}" -D "LISTA_MAPPED_DIR=${lista_mapped_source_dir}")
+  foreach(role IN LISTS roles)
+    list(APPEND launcher -D LISTA_${role}=ON)
+  endforeach()
+  list(APPEND launcher -P ${lista_launcher_script} -- ${users})
   set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
 endfunction()
 
@@ -169,7 +204,7 @@ endfunction()
 # compiled in (ListaRelativeSource.cmake, before any launcher of the user's).
 function(lista_relative_sources target)
   if(LISTA_HAS_FILE_PREFIX_MAP)
-    lista_gcc_launcher(${target} -D LISTA_RELATIVE=ON -D LISTA_MAPPED_DIR=${lista_mapped_source_dir})
+    lista_gcc_launcher(${target} RELATIVE)
   endif()
 endfunction()
 

@@ -1,19 +1,21 @@
 # SPDX-License-Identifier: MIT
-# The compiler launcher of lista's own targets under GCC. It gives each
-# compile a -frandom-seed of its own, the path of the source compiled
-# relative to the build tree when it lies there (the combined sources of a
-# unity build) and otherwise relative to the source tree, so that the
-# link-time objects name their sections the same in every build. As a
-# launcher it serves unity builds too, which a per-source option would stop.
+# The compiler launcher of lista's own targets under GCC, for two roles.
 #
-# With LISTA_RELATIVE=ON it also passes the source to the compiler by a
-# path relative to the folder it compiles in, and maps that path to the
-# same fixed name as the absolute ones. GCC writes the name of the file it
-# compiles, exactly as given, into its link-time objects, and the build
-# tools give it an absolute one.
+# With LISTA_SEED=ON it gives each compile a -frandom-seed of its own, the
+# path of the source compiled relative to the build tree when it lies there
+# (the combined sources of a unity build) and otherwise relative to the
+# source tree, so that the link-time objects name their sections the same
+# in every build. A unity build needs it: CMake leaves a source with a
+# per-source option out of the combined ones.
+#
+# With LISTA_RELATIVE=ON it passes the source to the compiler by a path
+# relative to the folder it compiles in, and maps that path to the same
+# fixed name as the absolute ones (LISTA_MAPPED_DIR). GCC writes the name
+# of the file it compiles, exactly as given, into its link-time objects,
+# and the build tools give it an absolute one.
 #
 #   cmake -D LISTA_SOURCE_DIR=<dir> -D LISTA_BINARY_DIR=<dir> \
-#     [-D LISTA_RELATIVE=ON -D LISTA_MAPPED_DIR=<name>] \
+#     [-D LISTA_SEED=ON] [-D LISTA_RELATIVE=ON] [-D LISTA_MAPPED_DIR=<name>] \
 #     -P ListaRelativeSource.cmake -- <compiler command>...
 set(command)
 set(script_seen OFF)
@@ -50,9 +52,11 @@ foreach(i RANGE ${last})
     endif()
     continue()
   endif()
-  if(after_c)
+  if(after_c AND LISTA_SEED)
     seed_of(seed "${arg}")
     list(APPEND command "${seed}")
+  endif()
+  if(after_c)
     string(FIND "${arg}" "${LISTA_SOURCE_DIR}/" at)
     if(LISTA_RELATIVE AND at EQUAL 0)
       file(RELATIVE_PATH arg "${LISTA_SOURCE_DIR}" "${arg}")
