@@ -100,7 +100,16 @@ INSTANTIATE_TEST_SUITE_P(
                        const ValueIterator<const std::int32_t> end = end_of_empty();
                        static_cast<void>(*end);
                    },
-                   "lista::ValueIterator::operator*: precondition failed: node != nullptr"}),
+                   "lista::ValueIterator::operator*: precondition failed: node != nullptr"},
+        BreachCase{"front of an empty list",
+                   [] {
+                       List empty{nullptr, nullptr, 0};
+                       static_cast<void>(values(&empty).front());
+                   },
+                   "lista::ValueView::front: precondition failed: !empty()"},
+        BreachCase{"front of a read-only view of no list",
+                   [] { static_cast<void>(ValueView<const std::int32_t>{}.front()); },
+                   "lista::ValueView::front: precondition failed: !empty()"}),
     support::CaseName{});
 
 // A record broken by its caller in one of the ways that cost O(1) to see,

@@ -25,6 +25,9 @@
 #                                   builds no tests, LISTA_BUILD_TESTS=ON
 #                                   stops
 #   installed-pkg-config            the same through pkg-config
+#   relative-pkg-config             BUILD_DIR installed with --prefix stage
+#                                   from WORK_DIR: lista.pc names the
+#                                   absolute prefix
 #   usr-pkg-config                  BUILD_DIR staged as a /usr install
 #                                   (DESTDIR): lista.pc adds no system -I/-L
 #   other-compiler                  lista built from SOURCE in Release with
@@ -50,8 +53,9 @@
 #         [-D BOTH_KINDS=<install>] [-D PICK=<static|shared|pkg-config>]
 #         -P consume.cmake
 #
-# A mode whose tool (Meson, autotools) is missing says so in a line that
-# starts with "SKIPPED:" and names the package to install.
+# A mode that misses any program it runs (Meson and Ninja, the autotools,
+# make, pkg-config...) says so in a line that starts with "SKIPPED:" and
+# names the packages to install, and does nothing more.
 #
 # Every nested build uses the generator, make program and configuration
 # given, so the tests hold under Ninja, Ninja Multi-Config and Makefiles.
@@ -252,16 +256,6 @@ function(check_package_rules prefix)
   endif()
 endfunction()
 
-# True when text starts with start.
-function(starts_with result text start)
-  string(FIND "${text}" "${start}" at)
-  if(at EQUAL 0)
-    set(${result} TRUE PARENT_SCOPE)
-  else()
-    set(${result} FALSE PARENT_SCOPE)
-  endif()
-endfunction()
-
 # Configures lista from SOURCE without its tests, with this test's
 # generator, configuration, compiler and flags and any further options,
 # builds it and installs it to prefix.
@@ -356,6 +350,38 @@ function(pc_dir_under result prefix)
   set(${result} "${pc_dir}" PARENT_SCOPE)
 endfunction()
 
+# The value as pkg-config reads it in a variable or on its command line: a
+# space escaped with a backslash.
+function(pc_escaped result value)
+  string(REPLACE " " "\\ " value "${value}")
+  set(${result} "${value}" PARENT_SCOPE)
+endfunction()
+
+# flags (pkg-config's output) must start with -I<prefix>/include
+# -L<prefix>/<lib_dir>, compared as the arguments a shell would make of it;
+# otherwise the test fails saying what.
+function(check_pc_points flags prefix lib_dir what)
+  separate_arguments(arguments UNIX_COMMAND "${flags}")
+  list(SUBLIST arguments 0 2 start)
+  if(NOT start STREQUAL "-I${prefix}/include;-L${prefix}/${lib_dir}")
+    message(FATAL_ERROR "${what}: ${flags}")
+  endif()
+endfunction()
+
+# Builds consumer/app.cpp with flags (pkg-config's output), as
+#   c++ -std=c++20 app.cpp $(pkg-config --cflags --libs lista)
+# does, and runs it with the libraries of lib_path.
+function(build_with_pkg_config_flags flags lib_path)
+  separate_arguments(pc_flags UNIX_COMMAND "${flags}")
+  separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
+  separate_arguments(linker_flags UNIX_COMMAND "${LINKER_FLAGS}")
+  set(app "${WORK_DIR}/app")
+  run("${CXX}" ${cxx_flags} -std=c++20 "${consumer}/app.cpp" ${pc_flags} ${linker_flags}
+    -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Werror -o "${app}")
+  set(ENV{LD_LIBRARY_PATH} "${lib_path}")
+  run_consumer("${app}")
+endfunction()
+
 # lista.pc of the install at installed names the prefix it was installed
 # to, original (installed itself, unless it is a copy); moved, the tree is
 # found again with `pkg-config --define-variable=prefix=<moved>`, and
@@ -366,43 +392,60 @@ function(consume_moved_pkg_config original installed moved)
   lib_dir_under(lib_dir "${installed}")
   pc_dir_under(pc_dir "${installed}")
   pkg_config_flags(flags "${pc_dir}")
-  starts_with(named "${flags}" "-I${original}/include -L${original}/${lib_dir} ")
-  if(NOT named)
-    message(FATAL_ERROR "lista.pc does not name the prefix it was installed to: ${flags}")
-  endif()
+  check_pc_points("${flags}" "${original}" "${lib_dir}"
+    "lista.pc does not name the prefix it was installed to")
   move_install("${installed}" "${moved}")
   pc_dir_under(pc_dir "${moved}")
-  set(ways "--define-variable=prefix=${moved}")
+  pc_escaped(escaped_moved "${moved}")
+  set(ways "--define-variable=prefix=${escaped_moved}")
   if(NOT lib_dir MATCHES "/")
     list(APPEND ways --define-prefix)
   endif()
   foreach(way IN LISTS ways)
     pkg_config_flags(flags "${pc_dir}" ${way})
-    starts_with(points "${flags}" "-I${moved}/include -L${moved}/${lib_dir} ")
-    if(NOT points)
-      message(FATAL_ERROR "pkg-config ${way} does not point into the moved prefix: ${flags}")
-    endif()
+    check_pc_points("${flags}" "${moved}" "${lib_dir}"
+      "pkg-config ${way} does not point into the moved prefix")
   endforeach()
-  separate_arguments(pc_flags UNIX_COMMAND "${flags}")
-  separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
-  separate_arguments(linker_flags UNIX_COMMAND "${LINKER_FLAGS}")
-  # c++ -std=c++20 app.cpp $(pkg-config --define-prefix --cflags --libs lista)
-  set(app "${WORK_DIR}/app")
-  run("${CXX}" ${cxx_flags} -std=c++20 "${consumer}/app.cpp" ${pc_flags} ${linker_flags}
-    -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Werror -o "${app}")
-  set(ENV{LD_LIBRARY_PATH} "${moved}/${lib_dir}")
-  run_consumer("${app}")
+  build_with_pkg_config_flags("${flags}" "${moved}/${lib_dir}")
 endfunction()
 
-# The path of program in result, or, when it is not installed, a line that
-# skips the test and says which package brings it.
-function(find_tool result program package)
-  find_program(${result} ${program})
-  if(NOT ${result})
-    message(STATUS "SKIPPED: ${program} is not installed; apt-get install ${package} runs this test")
+# The path of each program in tool_<program> (a C identifier of its name),
+# or, when any of them is not installed, one line that skips the test and
+# names those missing and the packages that bring them all.
+function(find_tools packages)
+  set(missing)
+  foreach(program IN LISTS ARGN)
+    string(MAKE_C_IDENTIFIER "tool_${program}" found)
+    find_program(${found} ${program})
+    if(NOT ${found})
+      list(APPEND missing ${program})
+    endif()
+    set(${found} "${${found}}" PARENT_SCOPE)
+  endforeach()
+  if(missing)
+    list(JOIN missing ", " names)
+    message(STATUS "SKIPPED: not installed: ${names}; apt-get install ${packages} runs this test")
     set(skipped TRUE PARENT_SCOPE)
   endif()
-  set(${result} "${${result}}" PARENT_SCOPE)
+endfunction()
+
+# Unless pkg-config writes the install at prefix as Meson reads it, with
+# nothing escaped but spaces, a line that skips the test and says why, and
+# result TRUE. Debian 12's pkgconf 1.8 writes a backslash before each byte
+# of a non-ASCII letter, which Meson cannot decode.
+function(pc_writes_prefix_as_meson_reads result prefix)
+  lib_dir_under(lib_dir "${prefix}")
+  pkg_config_flags(flags "${prefix}/${lib_dir}/pkgconfig")
+  pc_escaped(escaped "${prefix}")
+  string(FIND "${flags}" "-I${escaped}/include" at)
+  set(${result} FALSE PARENT_SCOPE)
+  if(NOT at EQUAL 0)
+    execute_process(COMMAND ${PKG_CONFIG} --version OUTPUT_VARIABLE version
+      OUTPUT_STRIP_TRAILING_WHITESPACE)
+    message(STATUS "SKIPPED: pkg-config ${version} escapes more of the prefix than its spaces "
+      "(the bytes of its non-ASCII letters), which Meson cannot decode")
+    set(${result} TRUE PARENT_SCOPE)
+  endif()
 endfunction()
 
 # The compiler, its flags and the place of shared libraries, for the build
@@ -419,6 +462,7 @@ function(set_build_environment prefix)
 endfunction()
 
 file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
 if(MODE STREQUAL "add_subdirectory" OR MODE STREQUAL "FetchContent")
   set(build "${WORK_DIR}/build")
   set(options "-DCONSUMER_LISTA_SOURCE=${SOURCE}" "-DBUILD_SHARED_LIBS=${SHARED}"
@@ -439,11 +483,22 @@ elseif(MODE STREQUAL "old-policies")
     "-DCONSUMER_LISTA_COMPONENTS=list util" -DCONSUMER_LISTA_TARGETS=lista::lista)
 elseif(MODE MATCHES "^meson-(cmake|cmake-modules|pkg-config)$")
   set(method "${CMAKE_MATCH_1}")
-  find_tool(meson meson meson)
-  if(meson)
-    set(prefix "${WORK_DIR}/installed")
-    set(build "${WORK_DIR}/build")
+  # Meson runs the finder the method names from PATH.
+  if(method STREQUAL "pkg-config")
+    find_tools("meson ninja-build pkgconf" meson ninja pkg-config)
+  else()
+    find_tools("meson ninja-build cmake" meson ninja cmake)
+  endif()
+  set(meson "${tool_meson}")
+  set(prefix "${WORK_DIR}/installed")
+  if(NOT skipped)
     install_lista("${prefix}")
+  endif()
+  if(NOT skipped AND method STREQUAL "pkg-config")
+    pc_writes_prefix_as_meson_reads(skipped "${prefix}")
+  endif()
+  if(NOT skipped)
+    set(build "${WORK_DIR}/build")
     set_build_environment("${prefix}")
     run("${meson}" setup "${build}" "${consumer}" "-Dlista_method=${method}"
       "-Dcmake_prefix_path=${prefix}")
@@ -452,8 +507,9 @@ elseif(MODE MATCHES "^meson-(cmake|cmake-modules|pkg-config)$")
     run_consumer("${build}/app")
   endif()
 elseif(MODE STREQUAL "meson-subproject")
-  find_tool(meson meson meson)
-  if(meson)
+  find_tools("meson ninja-build cmake" meson ninja cmake)
+  set(meson "${tool_meson}")
+  if(NOT skipped)
     # The consumer's tree keeps lista's sources as subprojects/lista.
     set(project "${WORK_DIR}/project")
     set(build "${WORK_DIR}/build")
@@ -489,9 +545,11 @@ elseif(MODE STREQUAL "meson-subproject")
     run_consumer("${build}/app")
   endif()
 elseif(MODE STREQUAL "autotools")
-  find_tool(autoreconf autoreconf "autoconf automake")
-  find_tool(make make make)
-  if(autoreconf AND make)
+  # autoreconf runs the others from PATH; PKG_CHECK_MODULES runs pkg-config.
+  find_tools("autoconf automake make pkgconf" autoreconf autoconf aclocal automake make pkg-config)
+  set(autoreconf "${tool_autoreconf}")
+  set(make "${tool_make}")
+  if(NOT skipped)
     set(prefix "${WORK_DIR}/installed")
     set(project "${WORK_DIR}/project")
     install_lista("${prefix}")
@@ -506,7 +564,9 @@ elseif(MODE STREQUAL "autotools")
     endif()
     set(build "${WORK_DIR}/build")
     file(MAKE_DIRECTORY "${build}")
-    execute_process(COMMAND "${project}/configure" WORKING_DIRECTORY "${build}"
+    # By a relative path: configure takes no source folder whose absolute
+    # name has a space or a quote ("unsafe srcdir value").
+    execute_process(COMMAND ../project/configure WORKING_DIRECTORY "${build}"
       RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT status EQUAL 0)
       message(FATAL_ERROR "configure failed:\n${out}\n${err}")
@@ -548,6 +608,18 @@ elseif(MODE STREQUAL "installed-cmake")
 elseif(MODE STREQUAL "installed-pkg-config")
   install_lista("${WORK_DIR}/installed")
   consume_moved_pkg_config("${WORK_DIR}/installed" "${WORK_DIR}/installed" "${WORK_DIR}/moved")
+elseif(MODE STREQUAL "relative-pkg-config")
+  # Installed with a relative --prefix, from WORK_DIR: lista.pc names the
+  # absolute prefix, so that a consumer in another folder builds with it.
+  run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --config ${CONFIG} --prefix stage
+    WORKING_DIRECTORY "${WORK_DIR}")
+  set(prefix "${WORK_DIR}/stage")
+  lib_dir_under(lib_dir "${prefix}")
+  pc_dir_under(pc_dir "${prefix}")
+  pkg_config_flags(flags "${pc_dir}")
+  check_pc_points("${flags}" "${prefix}" "${lib_dir}"
+    "lista.pc of a relative --prefix does not name its absolute prefix")
+  build_with_pkg_config_flags("${flags}" "${prefix}/${lib_dir}")
 elseif(MODE STREQUAL "usr-pkg-config")
   set(stage "${WORK_DIR}/stage")
   set(ENV{DESTDIR} "${stage}")

@@ -38,11 +38,13 @@ if(LISTA_INSTALL)
   add_consumer_test(Meson.FindsTheInstallThroughCMakeModules meson-cmake-modules)
   if(LISTA_PKG_CONFIG)
     add_consumer_test(Install.ConsumerBuildsWithPkgConfigOnTheMovedInstall installed-pkg-config)
+    add_consumer_test(Install.PkgConfigOfARelativePrefixNamesItAbsolute relative-pkg-config)
     add_consumer_test(Install.PkgConfigOfAUsrInstallAddsNoSystemFolders usr-pkg-config)
     add_consumer_test(Meson.FindsTheInstallThroughPkgConfig meson-pkg-config)
     add_consumer_test(Autotools.FindsTheInstallThroughPkgCheckModules autotools)
   else()
-    message(STATUS "pkg-config not found: the pkg-config consumer tests are left out")
+    message(STATUS "pkg-config not found: the pkg-config consumer tests are left out "
+      "(to run them: apt-get install pkgconf)")
   endif()
 
   # One build of both kinds, installed as a distribution does, then taken
@@ -76,5 +78,8 @@ if(LISTA_INSTALL AND NOT CMAKE_CXX_FLAGS)
       -D LISTA_CXX=${LISTA_GXX} -D CXX=${LISTA_CLANGXX})
     add_consumer_test(Install.ClangBuildLinkedByGcc other-compiler
       -D LISTA_CXX=${LISTA_CLANGXX} -D CXX=${LISTA_GXX})
+  else()
+    message(STATUS "g++ and clang++ not both found: the tests that link one's build with the "
+      "other are left out (to run them: apt-get install g++ clang)")
   endif()
 endif()
