@@ -11,7 +11,9 @@
 #   installed-cmake                 BUILD_DIR installed, moved, find_package
 #   old-policies                    find_package(lista COMPONENTS list util)
 #                                   by a consumer of cmake_minimum_required
-#                                   3.2, which links lista::lista
+#                                   of the oldest version this CMake takes
+#                                   (3.2; 3.5 on CMake 4), which links
+#                                   lista::lista
 #   meson-cmake, meson-cmake-modules, meson-pkg-config
 #                                   a Meson consumer finding the install
 #                                   with dependency(method: 'cmake'), with
@@ -37,8 +39,9 @@
 #                                   of library and a multiarch libdir, and
 #                                   installed to WORK_DIR/installed
 #   both-kinds                      that install (BOTH_KINDS) copied and
-#                                   taken in with PICK: static or shared
-#                                   through find_package, or pkg-config
+#                                   taken in with PICK: static, shared or
+#                                   default (neither asked for) through
+#                                   find_package, or pkg-config
 #   relocatable                     lista built from SOURCE shared with
 #                                   LISTA_RELOCATABLE, installed and moved:
 #                                   the program runs from its RUNPATH
@@ -50,7 +53,7 @@
 #         [-D PKG_CONFIG=<pkg-config>] [-D LISTA_CXX=<compiler>]
 #         [-D SHARED=ON] [-D PROCESSOR=<CMAKE_SYSTEM_PROCESSOR>]
 #         [-D OBJDUMP=<objdump>] [-D MULTIARCH=<triplet>]
-#         [-D BOTH_KINDS=<install>] [-D PICK=<static|shared|pkg-config>]
+#         [-D BOTH_KINDS=<install>] [-D PICK=<static|shared|default|pkg-config>]
 #         -P consume.cmake
 #
 # A mode that misses any program it runs (Meson and Ninja, the autotools,
@@ -477,9 +480,15 @@ if(MODE STREQUAL "add_subdirectory" OR MODE STREQUAL "FetchContent")
 elseif(MODE STREQUAL "build-tree")
   build_consumer("${WORK_DIR}/build" "-Dlista_DIR=${BUILD_DIR}" -DCONSUMER_LISTA_TARGETS=lista::lista)
 elseif(MODE STREQUAL "old-policies")
+  # The oldest policy version this CMake accepts: CMake 4 refuses any before 3.5.
+  set(oldest_policies 3.2)
+  if(CMAKE_VERSION VERSION_GREATER_EQUAL 4.0)
+    set(oldest_policies 3.5)
+  endif()
   set(prefix "${WORK_DIR}/installed")
   install_lista("${prefix}")
-  build_consumer("${WORK_DIR}/build" "-DCMAKE_PREFIX_PATH=${prefix}" -DCONSUMER_POLICIES=3.2
+  build_consumer("${WORK_DIR}/build" "-DCMAKE_PREFIX_PATH=${prefix}"
+    -DCONSUMER_POLICIES=${oldest_policies}
     "-DCONSUMER_LISTA_COMPONENTS=list util" -DCONSUMER_LISTA_TARGETS=lista::lista)
 elseif(MODE MATCHES "^meson-(cmake|cmake-modules|pkg-config)$")
   set(method "${CMAKE_MATCH_1}")
@@ -632,7 +641,9 @@ elseif(MODE STREQUAL "usr-pkg-config")
     message(FATAL_ERROR "lista.pc of a /usr install says ${prefix_line}")
   endif()
   pkg_config_flags(flags "${pc_dir}")
-  if(NOT flags STREQUAL "-llista_list -llista_util")
+  # Compared flag by flag: pkg-config implementations space them differently.
+  separate_arguments(flag_list UNIX_COMMAND "${flags}")
+  if(NOT flag_list STREQUAL "-llista_list;-llista_util")
     message(FATAL_ERROR "lista.pc of a /usr install adds system folders: ${flags}")
   endif()
 elseif(MODE STREQUAL "other-compiler")
@@ -678,6 +689,12 @@ elseif(MODE STREQUAL "both-kinds")
   if(PICK STREQUAL "pkg-config")
     # lista.pc links the shared libraries.
     consume_moved_pkg_config("${BOTH_KINDS}" "${installed}" "${WORK_DIR}/moved")
+  elseif(PICK STREQUAL "default")
+    # Neither lista_SHARED_LIBS nor BUILD_SHARED_LIBS: the shared libraries,
+    # as pkg-config gives.
+    set(SHARED ON)
+    build_consumer("${WORK_DIR}/build" "-DCMAKE_PREFIX_PATH=${installed}"
+      -DCONSUMER_LISTA_TYPE=SHARED_LIBRARY)
   else()
     if(PICK STREQUAL "shared")
       set(SHARED ON)

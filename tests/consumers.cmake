@@ -33,7 +33,7 @@ add_consumer_test(Configure.LeavesTheTestsOutWithoutGoogleTestUnlessAskedFor tes
 add_consumer_test(Meson.TakesListaSourcesAsACMakeSubproject meson-subproject)
 if(LISTA_INSTALL)
   add_consumer_test(Install.ConsumerFindsTheMovedInstall installed-cmake)
-  add_consumer_test(Install.ConsumerOfCMake3.2PoliciesFindsTheComponents old-policies)
+  add_consumer_test(Install.ConsumerOfTheOldestPoliciesFindsTheComponents old-policies)
   add_consumer_test(Meson.FindsTheInstallThroughCMakeWithoutModules meson-cmake)
   add_consumer_test(Meson.FindsTheInstallThroughCMakeModules meson-cmake-modules)
   if(LISTA_PKG_CONFIG)
@@ -53,7 +53,8 @@ if(LISTA_INSTALL)
   add_consumer_test(Install.OneBuildInstallsBothKinds both-kinds-install
     -D OBJDUMP=${CMAKE_OBJDUMP} -D MULTIARCH=${CMAKE_LIBRARY_ARCHITECTURE})
   set_tests_properties(Install.OneBuildInstallsBothKinds PROPERTIES FIXTURES_SETUP lista_both_kinds)
-  set(picks ConsumerPicksTheStaticOfBothKinds:static ConsumerPicksTheSharedOfBothKinds:shared)
+  set(picks ConsumerPicksTheStaticOfBothKinds:static ConsumerPicksTheSharedOfBothKinds:shared
+    ConsumerGetsTheSharedOfBothKindsByDefault:default)
   if(LISTA_PKG_CONFIG)
     list(APPEND picks PkgConfigFindsTheMovedMultiarchInstall:pkg-config)
   endif()

@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ListPrintCase{"one value", {0}, "0\n"},
                       ListPrintCase{"five values", {0, 1, 2, 3, 4}, "0\n1\n2\n3\n4\n"},
                       ListPrintCase{"negative, marker and largest",
-                                {-7, NO_VALUE, 2147483647},
-                                "-7\n-2000000000\n2147483647\n"}),
+                                    {-7, NO_VALUE, 2147483647},
+                                    "-7\n-2000000000\n2147483647\n"}),
     support::CaseName{});
 
 // Whether check_list and check_iterator find a difference. They differ only
