@@ -107,6 +107,7 @@ memory-exhausted)
     # The list alone makes ten allocations: its record, eight nodes and an iterator.
     [ "$n" -gt 10 ] || fail "only $((n - 1)) allocations in a run"
     echo "each of the run's $((n - 1)) allocations failed in turn: memory exhausted, status 1"
+    exit 0
     ;;
 *)
     fail "unknown case"
