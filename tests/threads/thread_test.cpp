@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Built with ThreadSanitizer by check_threads.cmake. Without an argument it
-// uses lists from several threads in the ways lista allows and exits 0:
-// separate lists in separate threads, and several readers of one list. With
-// the argument "race" two threads append to one list with no lock, which
-// ThreadSanitizer must report: the proof that it watches.
+// Built as every test is, and with ThreadSanitizer by check_threads.cmake.
+// Without an argument it uses lists from several threads in the ways lista
+// allows and exits 0 when every thread saw the right values: separate lists
+// in separate threads, and several readers of one list. With the argument
+// "race" two threads append to one list with no lock, which ThreadSanitizer
+// must report: the proof that it watches.
 
 #include <algorithm>
 #include <cstddef>
@@ -27,6 +28,7 @@ constexpr std::int32_t kValues = 2000;
 // Joins every thread of the group, each running work(its number).
 void run_threads(const std::function<void(int)>& work) {
     std::vector<std::thread> threads;
+    threads.reserve(kThreads);
     for (int number = 0; number < kThreads; ++number) {
         threads.emplace_back(work, number);
     }
@@ -102,8 +104,8 @@ int main(int argc, char** argv) {
     const bool separate = separate_lists();
     const bool readers = readers_of_one_list();
     if (!separate || !readers) {
-        std::fprintf(stderr, "separate lists: %s, readers of one list: %s\n",
-                     separate ? "right" : "WRONG", readers ? "right" : "WRONG");
+        static_cast<void>(std::fprintf(stderr, "separate lists: %s, readers of one list: %s\n",
+                                       separate ? "right" : "WRONG", readers ? "right" : "WRONG"));
         return 1;
     }
     return 0;
