@@ -17,6 +17,17 @@ if(NOT cxx)
 endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
+file(WRITE "${WORK_DIR}/probe.cpp" "int main() { return 0; }\n")
+execute_process(
+  COMMAND "${cxx}" -fsanitize=thread "${WORK_DIR}/probe.cpp" -o "${WORK_DIR}/probe"
+  RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+if(NOT status EQUAL 0)
+  execute_process(COMMAND "${cxx}" -dumpversion OUTPUT_VARIABLE version)
+  string(REGEX MATCH "^[0-9]+" major "${version}")
+  message("SKIPPED: clang++ has no ThreadSanitizer runtime; to run: "
+    "apt-get install libclang-rt-${major}-dev")
+  return()
+endif()
 set(program "${WORK_DIR}/thread_test")
 execute_process(
   COMMAND "${cxx}" -std=c++20 -O1 -g -fsanitize=thread -pthread "-I${SOURCE}/src"

@@ -4,7 +4,7 @@
 # what it does: one line on standard error and status 1 (or the end by
 # SIGPIPE), and on standard output only a prefix of the report.
 #
-#   sh undelivered_report.sh CASE PROGRAM EXPECTED WORK_DIR
+#   sh undelivered_report.sh CASE EXPECTED WORK_DIR PROGRAM...
 #
 # CASE is one of
 #   full-device        standard output is /dev/full
@@ -15,9 +15,11 @@
 #   memory-exhausted   PROGRAM is the build whose operator new fails from the
 #                      N-th allocation on (LISTA_FAIL_ALLOCATION=N); N goes
 #                      from 1 until the run allocates fewer than N times
-# EXPECTED is the report a full run writes.
+# EXPECTED is the report a full run writes. PROGRAM... is the program, after
+# the emulator that runs it, if any.
 set -u
-case_name=$1 program=$2 expected=$3 work=$4
+case_name=$1 expected=$2 work=$3
+shift 3
 mkdir -p "$work" || exit 1
 out=$work/stdout err=$work/stderr
 
@@ -56,18 +58,18 @@ open_pipe_without_reader() {
 case $case_name in
 full-device)
     [ -c /dev/full ] || { echo "SKIPPED: this system has no /dev/full"; exit 0; }
-    "$program" >/dev/full 2>"$err"
+    "$@" >/dev/full 2>"$err"
     status=$?
     expect_run 1 "lista: write error: No space left on device"
     ;;
 closed-output)
-    "$program" >&- 2>"$err"
+    "$@" >&- 2>"$err"
     status=$?
     expect_run 1 "lista: write error: Bad file descriptor"
     ;;
 reader-gone)
     open_pipe_without_reader
-    (trap '' PIPE && exec "$program" >&4 4>&- 2>"$err")
+    (trap '' PIPE && exec "$@" >&4 4>&- 2>"$err")
     status=$?
     expect_run 1 "lista: write error: Broken pipe"
     ;;
@@ -80,13 +82,13 @@ reader-gone-killed)
         echo "SKIPPED: SIGPIPE is ignored by what runs the tests, so its default cannot be tried"
         exit 0
     fi
-    (exec "$program" >&4 4>&- 2>"$err")
+    (exec "$@" >&4 4>&- 2>"$err")
     status=$?
     expect_run 141 ""
     ;;
 file-size-limit)
     # ulimit -f counts blocks of 512 bytes in a POSIX shell.
-    (ulimit -f 1 && trap '' XFSZ && exec "$program" >"$out" 2>"$err")
+    (ulimit -f 1 && trap '' XFSZ && exec "$@" >"$out" 2>"$err")
     status=$?
     expect_run 1 "lista: write error: File too large"
     expect_strict_prefix
@@ -94,7 +96,7 @@ file-size-limit)
 memory-exhausted)
     n=1
     while :; do
-        LISTA_FAIL_ALLOCATION=$n "$program" >"$out" 2>"$err"
+        LISTA_FAIL_ALLOCATION=$n "$@" >"$out" 2>"$err"
         status=$?
         [ "$status" = 0 ] && break
         expect_run 1 "lista: memory exhausted"
