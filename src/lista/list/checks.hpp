@@ -36,6 +36,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+/// @cond LISTA_INTERNAL
 // The spellings LISTA_ASSERTIONS may take, each mapped to 2 (checks on) or 1
 // (checks off); any other spelling pastes to an undefined name, which is 0.
 #define LISTA_ASSERTIONS_SPELLING_ 2
@@ -45,6 +46,7 @@
 #define LISTA_ASSERTIONS_SPELLING_OFF 1
 #define LISTA_ASSERTIONS_PASTE(value) LISTA_ASSERTIONS_SPELLING_##value
 #define LISTA_ASSERTIONS_SPELLING(value) LISTA_ASSERTIONS_PASTE(value)
+/// @endcond
 
 /// 1 where lista checks its preconditions, 0 where it does not.
 #if defined(LISTA_ASSERTIONS)
