@@ -142,6 +142,9 @@ TEST_P(BrokenRecordDeathTest, EveryOperationThatReadsTheRecordAbortsNamingTheCon
     EXPECT_DEATH(remove_at(&record, 0), one_line("lista::remove_at" + condition));
     EXPECT_DEATH(static_cast<void>(node_after(&record, 1)),
                  one_line("lista::node_after" + condition));
+    EXPECT_DEATH(static_cast<void>(make_iterator(&record)),
+                 one_line("lista::make_iterator" + condition));
+    EXPECT_DEATH(destroy_list(&record), one_line("lista::destroy_list" + condition));
 }
 
 INSTANTIATE_TEST_SUITE_P(
