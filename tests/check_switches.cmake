@@ -20,9 +20,12 @@ file(WRITE "${probe}" "#include <lista/list/checks.hpp>
 static_assert(LISTA_CHECKS_ON == LISTA_EXPECTED_CHECKS, \"lista's checks chose otherwise\");
 ")
 
-# Sets ok when cxx compiles source with the flags that follow.
+# Sets ok when cxx compiles source, optimised, with the flags that follow.
+# Optimised, because libstdc++ 15 and later define _GLIBCXX_ASSERTIONS
+# themselves in unoptimised code, which then has lista's checks on, NDEBUG
+# or not.
 function(compiles cxx source)
-  execute_process(COMMAND "${cxx}" -std=c++20 -fsyntax-only ${ARGN} "${source}"
+  execute_process(COMMAND "${cxx}" -std=c++20 -O2 -fsyntax-only ${ARGN} "${source}"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
   set(ok OFF)
   if(status EQUAL 0)
