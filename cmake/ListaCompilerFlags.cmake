@@ -34,9 +34,13 @@ endif()
 if(CMAKE_CXX_LINK_OPTIONS_PIE)
   check_linker_flag(CXX "${CMAKE_CXX_LINK_OPTIONS_PIE}" LISTA_HAS_PIE)
 endif()
+# Static libraries are position independent too, as a shared library that
+# links them needs, unless the user's CMAKE_POSITION_INDEPENDENT_CODE says.
 if(LISTA_HAS_PIE)
   set(CMAKE_CXX_LINK_PIE_SUPPORTED ON)
-  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  if(NOT DEFINED CMAKE_POSITION_INDEPENDENT_CODE)
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  endif()
 else()
   message(STATUS "Position-independent executables are not available")
 endif()
@@ -125,6 +129,7 @@ if(WIN32)
   check_linker_flag(CXX "LINKER:--no-insert-timestamp" LISTA_HAS_NO_INSERT_TIMESTAMP)
 endif()
 
+set(lista_launcher_script ${CMAKE_CURRENT_LIST_DIR}/ListaRelativeSource.cmake)
 function(lista_reproducible target)
   target_compile_options(${target} PRIVATE ${lista_file_prefix_maps})
   get_target_property(type ${target} TYPE)
@@ -137,6 +142,19 @@ function(lista_reproducible target)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     return()
   endif()
+  # CMake leaves a source with options of its own out of a unity build, so
+  # there the launcher seeds each compile, a combined source included.
+  get_target_property(unity ${target} UNITY_BUILD)
+  if(unity)
+    lista_gcc_launcher(${target} SEED)
+  else()
+    lista_seed_sources(${target})
+  endif()
+endfunction()
+
+# Gives each C++ source of target the -frandom-seed of its path in the
+# project.
+function(lista_seed_sources target)
   get_target_property(sources ${target} SOURCES)
   get_target_property(dir ${target} SOURCE_DIR)
   foreach(source IN LISTS sources)
@@ -153,25 +171,45 @@ function(lista_reproducible target)
   endforeach()
 endfunction()
 
+# Gives target lista's GCC launcher (ListaRelativeSource.cmake) before any
+# launcher of the user's, and the launcher the roles named, added to those
+# it has: SEED (a -frandom-seed for each compile) and RELATIVE (the source
+# passed by a relative path).
+function(lista_gcc_launcher target)
+  get_target_property(roles ${target} LISTA_LAUNCHER_ROLES)
+  if(NOT roles)
+    get_target_property(users ${target} CXX_COMPILER_LAUNCHER)
+    if(NOT users)
+      set(users "")
+    endif()
+    set_target_properties(${target} PROPERTIES LISTA_USERS_LAUNCHER "${users}")
+    set(roles "")
+  endif()
+  list(APPEND roles ${ARGN})
+  list(REMOVE_DUPLICATES roles)
+  set_target_properties(${target} PROPERTIES LISTA_LAUNCHER_ROLES "${roles}")
+  get_target_property(users ${target} LISTA_USERS_LAUNCHER)
+  set(launcher ${CMAKE_COMMAND} -D "LISTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    -D "LISTA_BINARY_DIR=${PROJECT_BINARY_DIR}" -D "LISTA_MAPPED_DIR=${lista_mapped_source_dir}")
+  foreach(role IN LISTS roles)
+    list(APPEND launcher -D LISTA_${role}=ON)
+  endforeach()
+  list(APPEND launcher -P ${lista_launcher_script} -- ${users})
+  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
+endfunction()
+
 # GCC writes the name of the file it compiles, exactly as the build tool
 # gives it, into its link-time objects, and the build tools give absolute
 # names. The objects of target get the name relative to the folder they are
 # compiled in (ListaRelativeSource.cmake, before any launcher of the user's).
 function(lista_relative_sources target)
-  if(NOT LISTA_HAS_FILE_PREFIX_MAP)
-    return()
+  if(LISTA_HAS_FILE_PREFIX_MAP)
+    lista_gcc_launcher(${target} RELATIVE)
   endif()
-  set(launcher ${CMAKE_COMMAND} -D LISTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}
-    -D LISTA_MAPPED_DIR=${lista_mapped_source_dir}
-    -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ListaRelativeSource.cmake --)
-  get_target_property(users ${target} CXX_COMPILER_LAUNCHER)
-  if(users)
-    list(APPEND launcher ${users})
-  endif()
-  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
 endfunction()
 
 function(lista_own_target target)
+  target_compile_features(${target} PRIVATE cxx_std_20)
   target_compile_options(${target} PRIVATE ${lista_warning_flags}
     "$<$<CONFIG:${lista_optimised_configs}>:${lista_hardening_compile_flags}>")
   get_target_property(type ${target} TYPE)

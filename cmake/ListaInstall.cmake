@@ -79,14 +79,17 @@ install(FILES
 # lista.pc names the prefix it is installed to, which `cmake --install
 # --prefix` may choose: it is written at install time, straight to where it
 # is installed (under DESTDIR), so that installs from one build tree to
-# different places never share a file. A tree moved after that is served by
+# different places never share a file. A relative prefix is made absolute
+# from the folder the install runs in, as the files were placed, and a
+# space in it is escaped with a backslash, as pkg-config reads Cflags and
+# Libs. A tree moved after that is served by
 # `pkg-config --define-variable=prefix=<new place>`, or by
 # `pkg-config --define-prefix` when lista.pc is two folders below the prefix.
 set(lista_pc_prefix @PREFIX@)
 foreach(dir IN ITEMS LIBDIR INCLUDEDIR)
   string(TOLOWER ${dir} name)
   if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
-    set(lista_pc_${name} "${CMAKE_INSTALL_${dir}}")
+    string(REPLACE " " "\\ " lista_pc_${name} "${CMAKE_INSTALL_${dir}}")
   else()
     set(lista_pc_${name} "\${prefix}/${CMAKE_INSTALL_${dir}}")
   endif()
@@ -98,13 +101,15 @@ endif()
 set(lista_pc_template ${PROJECT_BINARY_DIR}/lista.pc.in)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/lista.pc.in ${lista_pc_template} @ONLY)
 install(CODE "
+  cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE prefix)
   set(pc \"${CMAKE_INSTALL_LIBDIR}/pkgconfig/lista.pc\")
   if(NOT IS_ABSOLUTE \"\${pc}\")
-    set(pc \"\${CMAKE_INSTALL_PREFIX}/\${pc}\")
+    set(pc \"\${prefix}/\${pc}\")
   endif()
   message(STATUS \"Installing: \$ENV{DESTDIR}\${pc}\")
   file(READ \"${lista_pc_template}\" text)
-  string(REPLACE @PREFIX@ \"\${CMAKE_INSTALL_PREFIX}\" text \"\${text}\")
+  string(REPLACE \" \" \"\\\\ \" prefix \"\${prefix}\")
+  string(REPLACE @PREFIX@ \"\${prefix}\" text \"\${text}\")
   file(WRITE \"\$ENV{DESTDIR}\${pc}\" \"\${text}\")
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${pc}\")"
   COMPONENT development)

@@ -100,7 +100,16 @@ INSTANTIATE_TEST_SUITE_P(
                        const ValueIterator<const std::int32_t> end = end_of_empty();
                        static_cast<void>(*end);
                    },
-                   "lista::ValueIterator::operator*: precondition failed: node != nullptr"}),
+                   "lista::ValueIterator::operator*: precondition failed: node != nullptr"},
+        BreachCase{"front of an empty list",
+                   [] {
+                       List empty{nullptr, nullptr, 0};
+                       static_cast<void>(values(&empty).front());
+                   },
+                   "lista::ValueView::front: precondition failed: !empty()"},
+        BreachCase{"front of a read-only view of no list",
+                   [] { static_cast<void>(ValueView<const std::int32_t>{}.front()); },
+                   "lista::ValueView::front: precondition failed: !empty()"}),
     support::CaseName{});
 
 // A record broken by its caller in one of the ways that cost O(1) to see,
@@ -133,6 +142,9 @@ TEST_P(BrokenRecordDeathTest, EveryOperationThatReadsTheRecordAbortsNamingTheCon
     EXPECT_DEATH(remove_at(&record, 0), one_line("lista::remove_at" + condition));
     EXPECT_DEATH(static_cast<void>(node_after(&record, 1)),
                  one_line("lista::node_after" + condition));
+    EXPECT_DEATH(static_cast<void>(make_iterator(&record)),
+                 one_line("lista::make_iterator" + condition));
+    EXPECT_DEATH(destroy_list(&record), one_line("lista::destroy_list" + condition));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -51,6 +51,8 @@ if(LISTA_INSTALL)
   if(LISTA_PKG_CONFIG)
     add_consumer_test(Install.ConsumerBuildsWithPkgConfigOnTheMovedInstall check_pkg_config.cmake
       -D WAY=moved)
+    add_consumer_test(Install.PkgConfigOfARelativePrefixNamesItAbsolute check_pkg_config.cmake
+      -D WAY=relative)
     add_consumer_test(Install.PkgConfigOfAUsrInstallAddsNoSystemFolders check_pkg_config.cmake
       -D WAY=usr)
     add_project_test(Meson.FindsTheInstallThroughPkgConfig meson installed
@@ -67,7 +69,8 @@ if(LISTA_INSTALL)
     -D OBJDUMP=${CMAKE_OBJDUMP})
   set_tests_properties(Install.OneBuildInstallsBothKinds PROPERTIES FIXTURES_SETUP lista_both_kinds)
   set(both_kinds ${CMAKE_CURRENT_BINARY_DIR}/consumer/Install.OneBuildInstallsBothKinds/installed)
-  set(picks ConsumerPicksTheStaticOfBothKinds:static ConsumerPicksTheSharedOfBothKinds:shared)
+  set(picks ConsumerPicksTheStaticOfBothKinds:static ConsumerPicksTheSharedOfBothKinds:shared
+    ConsumerGetsTheSharedOfBothKindsByDefault:default)
   foreach(row IN LISTS picks)
     string(REPLACE ":" ";" row "${row}")
     list(GET row 0 name)

@@ -18,13 +18,12 @@ namespace lista {
 namespace {
 
 using support::keeps_invariants;
+using support::kMax;
+using support::kMin;
 using support::make_list;
 using support::nodes_of;
 using support::values_of;
 using Values = std::vector<std::int32_t>;
-
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 TEST(CreateList, GivesAnEmptyList) {
     const support::OwnedList list{create_list()};

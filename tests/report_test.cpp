@@ -47,17 +47,17 @@ struct Capture {
     std::ostream out{&buffer};
 };
 
-struct PrintCase {
+struct ListPrintCase {
     const char* name;
     Values contents;
     std::string expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const PrintCase& c) {
+std::ostream& operator<<(std::ostream& out, const ListPrintCase& c) {
     return out << c.name;
 }
 
-class PrintList : public ::testing::TestWithParam<PrintCase> {};
+class PrintList : public ::testing::TestWithParam<ListPrintCase> {};
 
 TEST_P(PrintList, WritesOneValuePerFlushedLineOrSaysTheListIsEmpty) {
     const auto list = make_list(GetParam().contents);
@@ -70,12 +70,12 @@ TEST_P(PrintList, WritesOneValuePerFlushedLineOrSaysTheListIsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, PrintList,
-    ::testing::Values(PrintCase{"empty", {}, ended(report_line(kEmptyListLine))},
-                      PrintCase{"one value", {0}, "0\n"},
-                      PrintCase{"five values", {0, 1, 2, 3, 4}, "0\n1\n2\n3\n4\n"},
-                      PrintCase{"negative, marker and largest",
-                                {-7, NO_VALUE, 2147483647},
-                                "-7\n-2000000000\n2147483647\n"}),
+    ::testing::Values(ListPrintCase{"empty", {}, ended(report_line(kEmptyListLine))},
+                      ListPrintCase{"one value", {0}, "0\n"},
+                      ListPrintCase{"five values", {0, 1, 2, 3, 4}, "0\n1\n2\n3\n4\n"},
+                      ListPrintCase{"negative, marker and largest",
+                                    {-7, NO_VALUE, 2147483647},
+                                    "-7\n-2000000000\n2147483647\n"}),
     support::CaseName{});
 
 // Whether check_list and check_iterator find a difference. They differ only

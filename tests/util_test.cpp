@@ -56,17 +56,17 @@ TEST(ArraysEqual, ComparesValuesOfOverlappingViews) {
     EXPECT_FALSE(arrays_equal(all.subspan(1, 3), all.subspan(0, 3)));
 }
 
-struct PrintCase {
+struct ArrayPrintCase {
     const char* name;
     Values values;
     std::string expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const PrintCase& c) {
+std::ostream& operator<<(std::ostream& out, const ArrayPrintCase& c) {
     return out << c.name;
 }
 
-class PrintArray : public ::testing::TestWithParam<PrintCase> {};
+class PrintArray : public ::testing::TestWithParam<ArrayPrintCase> {};
 
 TEST_P(PrintArray, WritesTheValuesOnOneFlushedLine) {
     support::RecordingBuffer buffer;
@@ -78,9 +78,11 @@ TEST_P(PrintArray, WritesTheValuesOnOneFlushedLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintArray,
-    ::testing::Values(PrintCase{"three values", {0, 1, 3}, "[0 , 1 , 3]\n"},
-                      PrintCase{"empty", {}, "[]\n"}, PrintCase{"one value", {42}, "[42]\n"},
-                      PrintCase{"negative and marker", {-5, NO_VALUE}, "[-5 , -2000000000]\n"}),
+    ::testing::Values(ArrayPrintCase{"three values", {0, 1, 3}, "[0 , 1 , 3]\n"},
+                      ArrayPrintCase{"empty", {}, "[]\n"},
+                      ArrayPrintCase{"one value", {42}, "[42]\n"},
+                      ArrayPrintCase{
+                          "negative and marker", {-5, NO_VALUE}, "[-5 , -2000000000]\n"}),
     support::CaseName{});
 
 // Without a stream, the same line goes to standard output. It is caught

@@ -22,6 +22,8 @@
 namespace lista {
 namespace {
 
+using support::kMax;
+using support::kMin;
 using support::make_list;
 using Values = std::vector<std::int32_t>;
 using Writable = ValueView<std::int32_t>;
@@ -54,9 +56,6 @@ static_assert(std::is_same_v<decltype(values(std::declval<const List*>())), Read
 static_assert(!std::is_assignable_v<std::ranges::range_reference_t<ReadOnly>, std::int32_t>);
 static_assert(
     !std::is_assignable_v<decltype(*values(std::declval<const List*>()).begin()), std::int32_t>);
-
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 // A list shape: values appended, then removed at indices, in order. The
 // model is what a std::vector holds after the same steps.

@@ -13,6 +13,12 @@ namespace lista {
 
 namespace {
 
+// The list under test of the latest run. It lives until the process ends and
+// is never destroyed, yet stays reachable from here, so it is never lost;
+// volatile keeps the store, which nothing reads.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+List* volatile list_under_test = nullptr;
+
 constexpr std::string_view kVerdictSame = " OK ";
 constexpr std::string_view kVerdictDifferent = "!!! BLAD !!!";
 constexpr std::string_view kIteratorSame = "OK";
@@ -117,8 +123,8 @@ void run_list_tests(std::ostream& out) {
     out << "Test lista wskaznikowa";
     end_line(out);
 
-    // Never destroyed: the list under test lives until the process ends.
     List* list = create_list();
+    list_under_test = list;
     print_list(list, out);
     for (std::int32_t value = 0; value < 5; ++value) {
         push_back(list, value);

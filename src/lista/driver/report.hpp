@@ -34,8 +34,10 @@ bool check_iterator(List* list, std::span<const std::int32_t> tab, std::ostream&
 
 // Builds one list, puts it through a fixed sequence of reads, removals,
 // appends and an iterator walk, and writes one report line per check.
-// The list lives until the process ends. Catches nothing: std::bad_alloc
-// passes out, after the lines written so far.
+// The list lives until the process ends, reachable from a pointer of the
+// driver's own. Catches nothing: std::bad_alloc passes out, after the lines
+// written so far. A failed write leaves out bad, and nothing is written to it
+// after that.
 void run_list_tests(std::ostream& out = std::cout);
 
 }  // namespace lista

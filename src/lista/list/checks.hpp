@@ -7,10 +7,17 @@
 /// Checks are on in a build that asks for its library's checks: one without
 /// NDEBUG (Debug), one with _GLIBCXX_ASSERTIONS (as hardened distribution
 /// flags define it), one with libc++'s assertions or a libc++ hardening mode
-/// on, and one that defines LISTA_ASSERTIONS (the CMake option
-/// LISTA_ASSERTIONS=ON does, for lista and for every target that links
-/// lista::list). LISTA_ASSERTIONS=0 turns them off in any build. Off, a check
-/// is not compiled at all: an optimised build with NDEBUG costs nothing.
+/// on, and one that defines LISTA_ASSERTIONS empty, as 1 or as ON (the CMake
+/// option LISTA_ASSERTIONS=ON defines it as 1, for lista and for every target
+/// that links lista::list). LISTA_ASSERTIONS defined as 0 or OFF turns them
+/// off in any build; any other value is a compile error. Off, a check is not
+/// compiled at all: an optimised build with NDEBUG costs nothing.
+///
+/// The switches are read where this header is compiled. The header-only parts
+/// of lista (values() and its iterators) follow the flags of the code that
+/// uses them; the compiled operations (list.hpp, iterator.hpp) follow the
+/// flags lista itself was built with, and a distribution's lista is an
+/// optimised build without them.
 ///
 /// Each check costs O(1) and never changes a defined result. A failed one
 /// writes one line to standard error that names the operation and the
@@ -29,12 +36,26 @@
 #include <cstdlib>
 #include <stdexcept>
 
+/// @cond LISTA_INTERNAL
+// The spellings LISTA_ASSERTIONS may take, each mapped to 2 (checks on) or 1
+// (checks off); any other spelling pastes to an undefined name, which is 0.
+#define LISTA_ASSERTIONS_SPELLING_ 2
+#define LISTA_ASSERTIONS_SPELLING_1 2
+#define LISTA_ASSERTIONS_SPELLING_ON 2
+#define LISTA_ASSERTIONS_SPELLING_0 1
+#define LISTA_ASSERTIONS_SPELLING_OFF 1
+#define LISTA_ASSERTIONS_PASTE(value) LISTA_ASSERTIONS_SPELLING_##value
+#define LISTA_ASSERTIONS_SPELLING(value) LISTA_ASSERTIONS_PASTE(value)
+/// @endcond
+
 /// 1 where lista checks its preconditions, 0 where it does not.
 #if defined(LISTA_ASSERTIONS)
-#if LISTA_ASSERTIONS
+#if LISTA_ASSERTIONS_SPELLING(LISTA_ASSERTIONS) == 2
 #define LISTA_CHECKS_ON 1
-#else
+#elif LISTA_ASSERTIONS_SPELLING(LISTA_ASSERTIONS) == 1
 #define LISTA_CHECKS_ON 0
+#else
+#error "LISTA_ASSERTIONS must be defined empty, as 1 or ON (checks on), or as 0 or OFF (checks off)"
 #endif
 #elif !defined(NDEBUG) || defined(_GLIBCXX_ASSERTIONS) ||                       \
     (defined(_LIBCPP_ENABLE_ASSERTIONS) && _LIBCPP_ENABLE_ASSERTIONS) ||        \

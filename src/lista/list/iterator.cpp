@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include <lista/list/checks.hpp>
 #include <lista/list/iterator.hpp>
+
+#include "record_checks.hpp"
 
 namespace lista {
 
 std::unique_ptr<Iterator> make_iterator(List* list) {
-    LISTA_EXPECT("make_iterator", list != nullptr);
+    detail::expect_record("make_iterator", list);
     return std::make_unique<Iterator>(Iterator{list, list->head, 0});
 }
 

@@ -51,7 +51,7 @@ struct Iterator {
 
 /// Returns the owning handle of a new iterator standing on list's current
 /// head, with position 0. list must be non-null: a checked build aborts with
-/// a message when it is null. Throws std::bad_alloc when out of memory (a
+/// a message when it is null or its record is broken. Throws std::bad_alloc when out of memory (a
 /// build without exceptions ends the program as the standard library does);
 /// the list is never altered.
 [[nodiscard]] LISTA_LIST_EXPORT std::unique_ptr<Iterator> make_iterator(List* list);

@@ -4,18 +4,11 @@
 #include <lista/list/checks.hpp>
 #include <lista/list/list.hpp>
 
+#include "record_checks.hpp"
+
 namespace lista {
 
 namespace {
-
-// The checks every operation but get_size and destroy_list starts with: a
-// list, and the record's own invariants that cost O(1).
-void expect_list([[maybe_unused]] const char* function, [[maybe_unused]] const List* list) {
-    LISTA_EXPECT(function, list != nullptr);
-    LISTA_EXPECT(function, list->size >= 0);
-    LISTA_EXPECT(function, (list->head == nullptr) == (list->tail == nullptr));
-    LISTA_EXPECT(function, (list->head == nullptr) == (list->size == 0));
-}
 
 bool in_range(const List* list, std::int32_t index) {
     return index >= 0 && index < list->size;
@@ -32,7 +25,7 @@ Node* create_node(std::int32_t value) {
 }
 
 void push_back(List* list, std::int32_t value) {
-    expect_list("push_back", list);
+    detail::expect_record("push_back", list);
     if (list->size == std::numeric_limits<std::int32_t>::max()) {
         checks::length_exceeded("lista::push_back: the list holds the largest count");
     }
@@ -47,7 +40,7 @@ void push_back(List* list, std::int32_t value) {
 }
 
 std::int32_t get(const List* list, std::int32_t index) {
-    expect_list("get", list);
+    detail::expect_record("get", list);
     if (!in_range(list, index)) {
         return NO_VALUE;
     }
@@ -59,7 +52,7 @@ std::int32_t get(const List* list, std::int32_t index) {
 }
 
 std::int32_t remove_at(List* list, std::int32_t index) {
-    expect_list("remove_at", list);
+    detail::expect_record("remove_at", list);
     if (!in_range(list, index)) {
         return NO_VALUE;
     }
@@ -89,7 +82,7 @@ std::int32_t get_size(const List* list) {
 }
 
 Node* node_after(const List* list, std::int32_t value) {
-    expect_list("node_after", list);
+    detail::expect_record("node_after", list);
     const Node* node = list->head;
     for (std::int32_t seen = 0; node != nullptr && seen < list->size; ++seen) {
         if (node->value == value) {
@@ -104,6 +97,7 @@ void destroy_list(List* list) {
     if (list == nullptr) {
         return;
     }
+    detail::expect_record("destroy_list", list);
     Node* node = list->head;
     while (node != nullptr) {
         Node* next = node->next;

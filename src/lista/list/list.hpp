@@ -37,16 +37,23 @@
 /// does. push_back on a list that already counts the largest int32 throws
 /// std::length_error, as std::vector does past its max_size; without
 /// exceptions it writes one line to standard error and aborts instead.
-/// Single-threaded: no operation locks.
+///
+/// Threads: no operation locks, and none keeps state beyond the list it is
+/// given. Separate lists may be used from separate threads at the same time,
+/// and the operations that never alter a list (get, get_size, node_after,
+/// make_iterator and next_value, values() of `<lista/list/values.hpp>`) may
+/// run on one list from several threads at once. An operation that alters a
+/// list (push_back, remove_at, destroy_list, writing through values()) needs a
+/// lock of the caller's that keeps every other use of that list out.
 ///
 /// Only get_size and destroy_list accept a null list; every other operation
-/// requires a valid, non-null list. In a checked build (see
-/// `<lista/list/checks.hpp>`: Debug, _GLIBCXX_ASSERTIONS, libc++ hardening, or
-/// LISTA_ASSERTIONS), a null list, a negative size, or head, tail and size
-/// disagreeing on whether the list is empty is caught at the start of the
-/// operation given it: one line on standard error names the operation and the
-/// condition (lista::get: precondition failed: list != nullptr), then the
-/// program aborts. Elsewhere such a breach is undefined behaviour.
+/// requires a valid, non-null list. In a checked build (which flags make one,
+/// and whose flags count, is in `<lista/list/checks.hpp>`), a null list, a
+/// negative size, or head, tail and size disagreeing on whether the list is
+/// empty is caught at the start of the operation given it (destroy_list
+/// checks a non-null record): one line on standard error names the operation
+/// and the condition (lista::get: precondition failed: list != nullptr), then
+/// the program aborts. Elsewhere such a breach is undefined behaviour.
 ///
 /// LISTA_LIST_EXPORT (`<lista/list/export.hpp>`, one header for either kind of
 /// library) marks the functions a shared build exports, and only them.
@@ -118,7 +125,8 @@ LISTA_LIST_EXPORT std::int32_t remove_at(List* list, std::int32_t index);
 /// record is broken.
 [[nodiscard]] LISTA_LIST_EXPORT Node* node_after(const List* list, std::int32_t value);
 
-/// Frees every node and then the list record. Does nothing for a null list.
+/// Frees every node and then the list record. Does nothing for a null list;
+/// a checked build aborts with a message when a non-null record is broken.
 LISTA_LIST_EXPORT void destroy_list(List* list);
 
 }  // namespace lista

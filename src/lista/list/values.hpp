@@ -135,7 +135,10 @@ struct ValueView {
     /// Returns an iterator on the list's head as it is now, or end() when the
     /// list is empty or null.
     [[nodiscard]] ValueIterator<Value> begin() const noexcept {
-        return ValueIterator<Value>{list == nullptr ? nullptr : list->head};
+        // Read through an empty list rather than a null constant, which an
+        // optimiser would see flow into *begin() and warn about.
+        static constexpr List no_list{};
+        return ValueIterator<Value>{(list == nullptr ? &no_list : list)->head};
     }
     /// Returns the iterator past the tail, the value-initialised one.
     [[nodiscard]] ValueIterator<Value> end() const noexcept { return {}; }
@@ -146,7 +149,10 @@ struct ValueView {
     explicit operator bool() const noexcept { return !empty(); }
     /// Returns the head's value, through which a writable view writes. Not
     /// for an empty view: a checked build aborts with a message there.
-    [[nodiscard]] Value& front() const noexcept { return *begin(); }
+    [[nodiscard]] Value& front() const noexcept {
+        LISTA_EXPECT("ValueView::front", !empty());
+        return list->head->value;
+    }
 };
 
 /// Returns a view of list's values that writes through to its nodes; list

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -14,6 +15,10 @@
 #include <lista/list/list.hpp>
 
 namespace lista::support {
+
+// The smallest and the largest value a list stores.
+inline constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+inline constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 struct ListDeleter {
     void operator()(List* list) const { destroy_list(list); }

@@ -1,0 +1,158 @@
+# SPDX-License-Identifier: MIT
+# Compiles lista's checks header with the real compilers under each switch
+# that turns lista's checks on or off, and checks what it chose; a value of
+# LISTA_ASSERTIONS that it does not know must stop the compile, naming it.
+# Then a program built with -O2 -DNDEBUG -DLISTA_ASSERTIONS=ON on a plain
+# compiler line must abort on a breached precondition.
+#
+#   cmake -D TOOLCHAIN=<gnu|libcxx|libcxx-hardening> -D INCLUDE=<lista's src>
+#         -D WORK_DIR=<scratch> -P check_switches.cmake
+#
+# gnu is g++ with libstdc++; libcxx is clang++ with libc++; libcxx-hardening
+# is the newest clang++ whose libc++ has hardening modes (LLVM 18 and later).
+# A missing tool makes the test print one SKIPPED line and pass.
+cmake_minimum_required(VERSION 3.25)
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+set(probe "${WORK_DIR}/probe.cpp")
+file(WRITE "${probe}" "#include <lista/list/checks.hpp>
+static_assert(LISTA_CHECKS_ON == LISTA_EXPECTED_CHECKS, \"lista's checks chose otherwise\");
+")
+
+# Sets ok when cxx compiles source with the flags that follow.
+function(compiles cxx source)
+  execute_process(COMMAND "${cxx}" -std=c++20 -fsyntax-only ${ARGN} "${source}"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  set(ok OFF)
+  if(status EQUAL 0)
+    set(ok ON)
+  endif()
+  set(ok ${ok} PARENT_SCOPE)
+  set(compiler_output "${out}" PARENT_SCOPE)
+endfunction()
+
+set(failures "")
+# Each case: the checks expected (0 or 1) and the flags, separated by ;.
+function(expect_checks expected)
+  compiles("${cxx}" "${probe}" ${base_flags} "-I${INCLUDE}" -DLISTA_EXPECTED_CHECKS=${expected}
+    ${ARGN})
+  if(NOT ok)
+    string(APPEND failures "checks should be ${expected} with ${ARGN}:\n${compiler_output}\n")
+  endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+set(base_flags)
+if(TOOLCHAIN STREQUAL "gnu")
+  find_program(cxx NAMES g++ NO_CACHE)
+  if(NOT cxx)
+    message("SKIPPED: no g++; to run: apt-get install g++")
+    return()
+  endif()
+elseif(TOOLCHAIN STREQUAL "libcxx")
+  find_program(cxx NAMES clang++ NO_CACHE)
+  if(NOT cxx)
+    message("SKIPPED: no clang++; to run: apt-get install clang libc++-dev libc++abi-dev")
+    return()
+  endif()
+  set(base_flags -stdlib=libc++)
+  file(WRITE "${WORK_DIR}/libcxx.cpp" "#include <cstdio>\n#ifndef _LIBCPP_VERSION\n#error\n#endif\n")
+  compiles("${cxx}" "${WORK_DIR}/libcxx.cpp" ${base_flags})
+  if(NOT ok)
+    message("SKIPPED: clang++ finds no libc++; to run: apt-get install libc++-dev libc++abi-dev")
+    return()
+  endif()
+elseif(TOOLCHAIN STREQUAL "libcxx-hardening")
+  set(base_flags -stdlib=libc++)
+  file(WRITE "${WORK_DIR}/modes.cpp" "#include <cstdio>\n#ifndef _LIBCPP_HARDENING_MODE_NONE\n#error\n#endif\n")
+  foreach(version RANGE 30 18 -1)
+    find_program(cxx NAMES clang++-${version} NO_CACHE)
+    if(cxx)
+      compiles("${cxx}" "${WORK_DIR}/modes.cpp" ${base_flags})
+      if(ok)
+        break()
+      endif()
+      unset(cxx)
+    endif()
+  endforeach()
+  if(NOT cxx)
+    message("SKIPPED: no clang++ with a libc++ that has hardening modes (LLVM 18 or later; "
+      "Debian 12's own libc++ 14 has none); to run: apt-get install clang-19 libc++-19-dev "
+      "libc++abi-19-dev, which on Debian 12 replaces libc++-14-dev")
+    return()
+  endif()
+else()
+  message(FATAL_ERROR "unknown TOOLCHAIN ${TOOLCHAIN}")
+endif()
+message(STATUS "${TOOLCHAIN}: ${cxx}")
+
+# Switches every toolchain reads.
+expect_checks(1)
+expect_checks(0 -DNDEBUG)
+expect_checks(1 -DNDEBUG -DLISTA_ASSERTIONS)
+expect_checks(1 -DNDEBUG -DLISTA_ASSERTIONS=)
+expect_checks(1 -DNDEBUG -DLISTA_ASSERTIONS=1)
+expect_checks(1 -DNDEBUG -DLISTA_ASSERTIONS=ON)
+expect_checks(0 -DLISTA_ASSERTIONS=0)
+expect_checks(0 -DLISTA_ASSERTIONS=OFF)
+
+if(TOOLCHAIN STREQUAL "gnu")
+  expect_checks(1 -DNDEBUG -D_GLIBCXX_ASSERTIONS)
+  expect_checks(0 -DNDEBUG -D_GLIBCXX_ASSERTIONS -DLISTA_ASSERTIONS=OFF)
+elseif(TOOLCHAIN STREQUAL "libcxx")
+  # libc++ 19 and later have dropped this switch for the hardening modes.
+  compiles("${cxx}" "${WORK_DIR}/libcxx.cpp" ${base_flags} -D_LIBCPP_ENABLE_ASSERTIONS=1)
+  if(ok)
+    expect_checks(1 -DNDEBUG -D_LIBCPP_ENABLE_ASSERTIONS=1)
+    expect_checks(0 -DNDEBUG -D_LIBCPP_ENABLE_ASSERTIONS=0)
+    expect_checks(0 -DNDEBUG -D_LIBCPP_ENABLE_ASSERTIONS=1 -DLISTA_ASSERTIONS=0)
+  else()
+    message(STATUS "this libc++ has no _LIBCPP_ENABLE_ASSERTIONS: not tried")
+  endif()
+else()
+  expect_checks(0 -DNDEBUG -D_LIBCPP_HARDENING_MODE=_LIBCPP_HARDENING_MODE_NONE)
+  foreach(mode IN ITEMS FAST EXTENSIVE DEBUG)
+    expect_checks(1 -DNDEBUG -D_LIBCPP_HARDENING_MODE=_LIBCPP_HARDENING_MODE_${mode})
+  endforeach()
+  expect_checks(0 -DNDEBUG -D_LIBCPP_HARDENING_MODE=_LIBCPP_HARDENING_MODE_FAST
+    -DLISTA_ASSERTIONS=OFF)
+endif()
+
+# A value it does not know stops the compile with a message naming the switch
+# and the values it takes.
+foreach(value IN ITEMS 2 yes on TRUE)
+  compiles("${cxx}" "${probe}" ${base_flags} "-I${INCLUDE}" -DLISTA_EXPECTED_CHECKS=1
+    -DLISTA_ASSERTIONS=${value})
+  if(ok OR NOT compiler_output MATCHES "LISTA_ASSERTIONS must be defined empty, as 1 or ON")
+    string(APPEND failures "-DLISTA_ASSERTIONS=${value} should stop the compile naming "
+      "LISTA_ASSERTIONS and its values:\n${compiler_output}\n")
+  endif()
+endforeach()
+
+# The checks compiled in: a breach aborts with its line, also optimised.
+set(breach "${WORK_DIR}/breach.cpp")
+file(WRITE "${breach}" "#include <lista/list/values.hpp>
+int main() {
+    static_cast<void>(lista::values(static_cast<lista::List*>(nullptr)));
+    return 0;
+}
+")
+execute_process(COMMAND "${cxx}" -std=c++20 -O2 -DNDEBUG -DLISTA_ASSERTIONS=ON ${base_flags}
+    "-I${INCLUDE}" "${breach}" -o "${WORK_DIR}/breach"
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT status EQUAL 0)
+  string(APPEND failures "the breach did not build:\n${out}\n")
+else()
+  execute_process(COMMAND "${WORK_DIR}/breach" RESULT_VARIABLE status ERROR_VARIABLE err)
+  set(line "lista::values: precondition failed: list != nullptr\n")
+  if(status EQUAL 0 OR NOT err STREQUAL line)
+    string(APPEND failures "-O2 -DNDEBUG -DLISTA_ASSERTIONS=ON should abort with\n${line}"
+      "and exited with ${status}, writing:\n${err}\n")
+  endif()
+endif()
+
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
+message(STATUS "${TOOLCHAIN}: every switch chose as it should")
