@@ -2,13 +2,13 @@
 # lista's sources in a consumer's build (PROJECT: consumer/add-subdirectory
 # or consumer/fetch-content) bring it no tests, no package targets, no
 # install rules, no compile database, no version of lista's for CPack, and
-# no cache entries but those README.md names.
+# no cache entries but those docs/using.md names.
 #
 #   cmake -D PROJECT=<add-subdirectory|fetch-content> <what
 #         consumer/build.cmake takes> -P check_guest.cmake
 include("${CMAKE_CURRENT_LIST_DIR}/consumer/build.cmake")
 
-# What lista adds to the consumer's cache, exactly as README.md names it:
+# What lista adds to the consumer's cache, exactly as docs/using.md names it:
 # its options, the results of its toolchain probes and what project()
 # records of every project. FetchContent adds its own entries for any
 # dependency it fetches.
@@ -58,7 +58,7 @@ if(NOT added STREQUAL guest_entries)
   list(REMOVE_ITEM unexpected ${guest_entries})
   set(missing ${guest_entries})
   list(REMOVE_ITEM missing ${added})
-  message(FATAL_ERROR "lista's entries in the consumer's cache are not those README.md names:\n"
+  message(FATAL_ERROR "lista's entries in the consumer's cache are not those docs/using.md names:\n"
     "  not named: ${unexpected}\n  named but not there: ${missing}")
 endif()
 

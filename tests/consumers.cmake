@@ -69,21 +69,20 @@ if(LISTA_INSTALL)
     -D OBJDUMP=${CMAKE_OBJDUMP})
   set_tests_properties(Install.OneBuildInstallsBothKinds PROPERTIES FIXTURES_SETUP lista_both_kinds)
   set(both_kinds ${CMAKE_CURRENT_BINARY_DIR}/consumer/Install.OneBuildInstallsBothKinds/installed)
-  set(picks ConsumerPicksTheStaticOfBothKinds:static ConsumerPicksTheSharedOfBothKinds:shared
-    ConsumerGetsTheSharedOfBothKindsByDefault:default)
-  foreach(row IN LISTS picks)
-    string(REPLACE ":" ";" row "${row}")
-    list(GET row 0 name)
-    list(GET row 1 pick)
-    add_consumer_test(Install.${name} check_both_kinds.cmake -D PICK=${pick}
-      -D BOTH_KINDS=${both_kinds})
+  function(add_both_kinds_test name)
+    add_consumer_test(Install.${name} ${ARGN})
     set_tests_properties(Install.${name} PROPERTIES FIXTURES_REQUIRED lista_both_kinds)
+  endfunction()
+  foreach(pick IN ITEMS Static Shared)
+    string(TOLOWER ${pick} lower)
+    add_both_kinds_test(ConsumerPicksThe${pick}OfBothKinds check_both_kinds.cmake
+      -D PICK=${lower} -D BOTH_KINDS=${both_kinds})
   endforeach()
+  add_both_kinds_test(ConsumerGetsTheSharedOfBothKindsByDefault check_both_kinds.cmake
+    -D PICK=default -D BOTH_KINDS=${both_kinds})
   if(LISTA_PKG_CONFIG)
-    add_consumer_test(Install.PkgConfigFindsTheMovedMultiarchInstall check_pkg_config.cmake
+    add_both_kinds_test(PkgConfigFindsTheMovedMultiarchInstall check_pkg_config.cmake
       -D WAY=moved -D INSTALL=${both_kinds})
-    set_tests_properties(Install.PkgConfigFindsTheMovedMultiarchInstall PROPERTIES
-      FIXTURES_REQUIRED lista_both_kinds)
   endif()
   add_consumer_test(Install.RelocatableProgramRunsFromItsMovedTree check_relocatable.cmake)
 endif()

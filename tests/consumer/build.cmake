@@ -139,10 +139,10 @@ function(set_build_environment prefix)
   set(ENV{CXX} "${CXX}")
   set(ENV{CXXFLAGS} "${CXX_FLAGS}")
   set(ENV{LDFLAGS} "${LINKER_FLAGS}")
-  lib_dir_under(lib_dir "${prefix}")
+  find_pc("${prefix}")
   set(ENV{LD_LIBRARY_PATH} "${prefix}/${lib_dir}")
-  set(ENV{PKG_CONFIG_PATH} "${prefix}/${lib_dir}/pkgconfig")
-  set(ENV{PKG_CONFIG_LIBDIR} "${prefix}/${lib_dir}/pkgconfig")
+  set(ENV{PKG_CONFIG_PATH} "${pc_dir}")
+  set(ENV{PKG_CONFIG_LIBDIR} "${pc_dir}")
 endfunction()
 
 function(install_lista prefix)
@@ -160,28 +160,27 @@ function(build_lista prefix)
   run(${CMAKE_COMMAND} --install "${build}" --config ${CONFIG} --prefix "${prefix}")
 endfunction()
 
-function(pc_dir_under result prefix)
-  file(GLOB_RECURSE pc_files "${prefix}/*/lista.pc")
+# The folder of the one lista.pc under root, in pc_dir, and that of lista's
+# libraries relative to root, in lib_dir: lib, or a multiarch libdir such as
+# lib/x86_64-linux-gnu.
+function(find_pc root)
+  file(GLOB_RECURSE pc_files "${root}/*/lista.pc")
   list(LENGTH pc_files found)
   if(NOT found EQUAL 1)
-    message(FATAL_ERROR "expected one lista.pc under ${prefix}, found: ${pc_files}")
+    message(FATAL_ERROR "expected one lista.pc under ${root}, found: ${pc_files}")
   endif()
   get_filename_component(pc_dir "${pc_files}" DIRECTORY)
-  set(${result} "${pc_dir}" PARENT_SCOPE)
-endfunction()
-
-# The folder of lista's libraries under prefix (lib, or a multiarch libdir
-# such as lib/x86_64-linux-gnu), relative to it: where lista.pc's folder is.
-function(lib_dir_under result prefix)
-  pc_dir_under(pc_dir "${prefix}")
   get_filename_component(lib_dir "${pc_dir}" DIRECTORY)
-  file(RELATIVE_PATH lib_dir "${prefix}" "${lib_dir}")
-  set(${result} "${lib_dir}" PARENT_SCOPE)
+  file(RELATIVE_PATH lib_dir "${root}" "${lib_dir}")
+  set(pc_dir "${pc_dir}" PARENT_SCOPE)
+  set(lib_dir "${lib_dir}" PARENT_SCOPE)
 endfunction()
 
-# The flags of `pkg-config --cflags --libs lista` with lista.pc found in
-# pc_dir, and any further pkg-config options.
-function(pkg_config_flags result pc_dir)
+# The flags of `pkg-config --cflags --libs lista` with the lista.pc under
+# root, and any further pkg-config options; and pc_dir and lib_dir as
+# find_pc gives them.
+function(pkg_config_flags result root)
+  find_pc("${root}")
   set(ENV{PKG_CONFIG_PATH} "${pc_dir}")
   set(ENV{PKG_CONFIG_LIBDIR} "${pc_dir}")
   execute_process(COMMAND ${PKG_CONFIG} ${ARGN} --cflags --libs lista
@@ -191,6 +190,8 @@ function(pkg_config_flags result pc_dir)
     message(FATAL_ERROR "pkg-config ${ARGN} --cflags --libs lista failed:\n${err}")
   endif()
   set(${result} "${flags}" PARENT_SCOPE)
+  set(pc_dir "${pc_dir}" PARENT_SCOPE)
+  set(lib_dir "${lib_dir}" PARENT_SCOPE)
 endfunction()
 
 # Runs the program installed in prefix against the expected report. Its
@@ -206,7 +207,7 @@ function(run_installed_program prefix runpath)
   endif()
   set(environment --unset=LD_LIBRARY_PATH)
   if(NOT runpath)
-    lib_dir_under(lib_dir "${prefix}")
+    find_pc("${prefix}")
     set(environment "LD_LIBRARY_PATH=${prefix}/${lib_dir}")
   endif()
   # (The list under test lives until the program exits: no leak to report.)

@@ -90,8 +90,7 @@ endif()
 if(OPTIONS MATCHES "lista_method=pkg-config")
   # Debian 12's pkgconf 1.8 writes a backslash before each byte of a
   # non-ASCII letter, which Meson cannot decode.
-  lib_dir_under(lib_dir "${prefix}")
-  pkg_config_flags(flags "${prefix}/${lib_dir}/pkgconfig")
+  pkg_config_flags(flags "${prefix}")
   string(REPLACE " " "\\ " escaped "${prefix}")
   string(FIND "${flags}" "-I${escaped}/include" at)
   if(NOT at EQUAL 0)
