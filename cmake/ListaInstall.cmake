@@ -123,7 +123,9 @@ endif()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
   DESTINATION ${lista_doc_dir} COMPONENT runtime)
 if(NOT WIN32)
-  install(FILES ${PROJECT_SOURCE_DIR}/docs/lista.1
+  # The manual page names the version of the project().
+  configure_file(${PROJECT_SOURCE_DIR}/docs/lista.1.in ${PROJECT_BINARY_DIR}/lista.1 @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/lista.1
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
 endif()
 # MinGW-w64 links its winpthreads library into every program (-static),

@@ -16,8 +16,8 @@
 /// The switches are read where this header is compiled. The header-only parts
 /// of lista (values() and its iterators) follow the flags of the code that
 /// uses them; the compiled operations (list.hpp, iterator.hpp) follow the
-/// flags lista itself was built with, and a distribution's lista is an
-/// optimised build without them.
+/// flags lista itself was built with: a Release lista has them off, whatever
+/// its users' flags, while Debian's flags define no NDEBUG and leave them on.
 ///
 /// Each check costs O(1) and never changes a defined result. A failed one
 /// writes one line to standard error that names the operation and the

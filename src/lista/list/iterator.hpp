@@ -50,10 +50,8 @@ struct Iterator {
 };
 
 /// Returns the owning handle of a new iterator standing on list's current
-/// head, with position 0. list must be non-null: a checked build aborts with
-/// a message when it is null or its record is broken. Throws std::bad_alloc when out of memory (a
-/// build without exceptions ends the program as the standard library does);
-/// the list is never altered.
+/// head, with position 0. Never alters the list. Throws std::bad_alloc when
+/// out of memory. Requires: list non-null (checked as in list.hpp).
 [[nodiscard]] LISTA_LIST_EXPORT std::unique_ptr<Iterator> make_iterator(List* list);
 
 /// Returns the value under current and moves current to the next node.

@@ -34,9 +34,8 @@
 /// Records are allocated with new, so an allocation failure throws
 /// std::bad_alloc out of the operation, and the list is left as it was; in a
 /// build without exceptions it ends the program as the standard library
-/// does. push_back on a list that already counts the largest int32 throws
-/// std::length_error, as std::vector does past its max_size; without
-/// exceptions it writes one line to standard error and aborts instead.
+/// does. What lista throws itself becomes one line and an abort without
+/// exceptions (`<lista/list/checks.hpp>`).
 ///
 /// Threads: no operation locks, and none keeps state beyond the list it is
 /// given. Separate lists may be used from separate threads at the same time,
@@ -46,14 +45,12 @@
 /// list (push_back, remove_at, destroy_list, writing through values()) needs a
 /// lock of the caller's that keeps every other use of that list out.
 ///
-/// Only get_size and destroy_list accept a null list; every other operation
-/// requires a valid, non-null list. In a checked build (which flags make one,
-/// and whose flags count, is in `<lista/list/checks.hpp>`), a null list, a
-/// negative size, or head, tail and size disagreeing on whether the list is
-/// empty is caught at the start of the operation given it (destroy_list
-/// checks a non-null record): one line on standard error names the operation
-/// and the condition (lista::get: precondition failed: list != nullptr), then
-/// the program aborts. Elsewhere such a breach is undefined behaviour.
+/// Every operation given a list requires a valid record, and all but
+/// get_size and destroy_list a non-null one: "Requires" below says which. A
+/// checked build (`<lista/list/checks.hpp>`: which flags make one, and what a
+/// failed check does) catches a null list, a negative size, and head, tail
+/// and size disagreeing on emptiness at the start of the operation; elsewhere
+/// a breach is undefined behaviour.
 ///
 /// LISTA_LIST_EXPORT (`<lista/list/export.hpp>`, one header for either kind of
 /// library) marks the functions a shared build exports, and only them.
@@ -94,39 +91,34 @@ struct List {
 
 /// Appends value after the last node; size grows by 1. Throws
 /// std::length_error, before allocating, when size is already the largest
-/// int32 (without exceptions: writes one line to standard error and aborts),
-/// and std::bad_alloc when out of memory; either way the list is left
-/// unaltered. list must be non-null: a checked build aborts with a message
-/// when it is null or its record is broken.
+/// int32 (as std::vector does past its max_size), and std::bad_alloc when out
+/// of memory; either way the list is left unaltered. Requires: list non-null.
 LISTA_LIST_EXPORT void push_back(List* list, std::int32_t value);
 
 /// Returns the value at index, or NO_VALUE when index is negative or not
-/// below size. Never alters the list. list must be non-null: a checked build
-/// aborts with a message when it is null or its record is broken.
+/// below size. Never alters the list. Requires: list non-null.
 [[nodiscard]] LISTA_LIST_EXPORT std::int32_t get(const List* list, std::int32_t index);
 
 /// Unlinks and frees the node at index and returns its value; when it was the
 /// last node, tail moves back to the node before it. Returns NO_VALUE and
-/// leaves the list unaltered when index is negative or not below size. list
-/// must be non-null: a checked build aborts with a message when it is null or
-/// its record is broken.
+/// leaves the list unaltered when index is negative or not below size.
+/// Requires: list non-null.
 LISTA_LIST_EXPORT std::int32_t remove_at(List* list, std::int32_t index);
 
-/// Returns size, or NO_VALUE for a null list. Never alters the list. A
-/// checked build aborts with a message when size is negative.
+/// Returns size, or NO_VALUE for a null list. Never alters the list.
+/// Requires: a non-null list's record valid.
 [[nodiscard]] LISTA_LIST_EXPORT std::int32_t get_size(const List* list);
 
 /// Returns the node that follows the first node holding value: a pointer into
 /// the list, still owned by it. Returns null when no node holds value and
 /// also when the first match is the last node. Looks at no more than size
 /// nodes, so a chain that is longer than its count, or that loops back, is
-/// never followed past the count. Never alters the list. list must be
-/// non-null: a checked build aborts with a message when it is null or its
-/// record is broken.
+/// never followed past the count. Never alters the list. Requires: list
+/// non-null.
 [[nodiscard]] LISTA_LIST_EXPORT Node* node_after(const List* list, std::int32_t value);
 
-/// Frees every node and then the list record. Does nothing for a null list;
-/// a checked build aborts with a message when a non-null record is broken.
+/// Frees every node and then the list record. Does nothing for a null list.
+/// Requires: a non-null list's record valid.
 LISTA_LIST_EXPORT void destroy_list(List* list);
 
 }  // namespace lista

@@ -36,6 +36,11 @@
 /// further on: its current node is the one whose value it yields next, so
 /// removing the value just read is safe there and not here, and a value
 /// appended on reading the last one is yielded here and not there.
+///
+/// Unlike the compiled operations of list.hpp, these are compiled in the
+/// caller's code, so the caller's flags decide their checks
+/// (`<lista/list/checks.hpp>`). "Requires" below names what a checked build
+/// catches.
 
 #include <cstddef>
 #include <cstdint>
@@ -82,21 +87,20 @@ struct ValueIterator {
     // cppcheck-suppress noExplicitConstructor ; implicit, as a container's iterator is
     ValueIterator(ValueIterator<Other> other) noexcept : node{other.node} {}
 
-    /// Returns the value of the node stood on. Not for end(): a checked build
-    /// aborts with a message there.
+    /// Returns the value of the node stood on. Requires: not end().
     reference operator*() const noexcept {
         LISTA_EXPECT("ValueIterator::operator*", node != nullptr);
         return node->value;
     }
-    /// Returns the address of the value of the node stood on. Not for end(),
-    /// as operator*.
+    /// Returns the address of the value of the node stood on. Requires: not
+    /// end().
     pointer operator->() const noexcept {
         LISTA_EXPECT("ValueIterator::operator->", node != nullptr);
         return &node->value;
     }
 
-    /// Moves to the next node (end() after the tail) and returns *this. Not
-    /// for end(), as operator*.
+    /// Moves to the next node (end() after the tail) and returns *this.
+    /// Requires: not end().
     ValueIterator& operator++() noexcept {
         LISTA_EXPECT("ValueIterator::operator++", node != nullptr);
         node = node->next;
@@ -147,8 +151,8 @@ struct ValueView {
     [[nodiscard]] bool empty() const noexcept { return begin() == end(); }
     /// Returns true when the list holds a value, as !empty() does.
     explicit operator bool() const noexcept { return !empty(); }
-    /// Returns the head's value, through which a writable view writes. Not
-    /// for an empty view: a checked build aborts with a message there.
+    /// Returns the head's value, through which a writable view writes.
+    /// Requires: a view that is not empty.
     [[nodiscard]] Value& front() const noexcept {
         LISTA_EXPECT("ValueView::front", !empty());
         return list->head->value;
@@ -156,15 +160,14 @@ struct ValueView {
 };
 
 /// Returns a view of list's values that writes through to its nodes; list
-/// is never altered by the view itself. list must be non-null: a checked
-/// build aborts with a message when it is null.
+/// is never altered by the view itself. Requires: list non-null.
 [[nodiscard]] inline ValueView<std::int32_t> values(List* list) noexcept {
     LISTA_EXPECT("values", list != nullptr);
     return ValueView<std::int32_t>{list};
 }
 
-/// Returns a read-only view of list's values; list is never altered. list
-/// must be non-null: a checked build aborts with a message when it is null.
+/// Returns a read-only view of list's values; list is never altered.
+/// Requires: list non-null.
 [[nodiscard]] inline ValueView<const std::int32_t> values(const List* list) noexcept {
     LISTA_EXPECT("values", list != nullptr);
     return ValueView<const std::int32_t>{list};
