@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Draws the benchmark chart from lista_bench's JSON output and prints the
-# summary table.
+# summary tables. The chart goes beside the results (benchmarks.svg in the
+# folder of <results.json>) unless a path is given: the committed
+# docs/benchmarks.svg is replaced only when named.
 #
-#   bench/chart.sh <results.json> <chart.svg>
+#   bench/chart.sh <results.json> [<chart.svg>]
 #
 # Needs python3 and gnuplot; stops with the install line when one is missing.
 set -euo pipefail
-results=${1:?usage: bench/chart.sh <results.json> <chart.svg>}
-chart=${2:?usage: bench/chart.sh <results.json> <chart.svg>}
+results=${1:?usage: bench/chart.sh <results.json> [<chart.svg>]}
+chart=${2:-$(dirname "$results")/benchmarks.svg}
 here=$(cd "$(dirname "$0")" && pwd)
 
 missing=()

@@ -8,6 +8,10 @@ Prints a Markdown table of time per element with the ratio of the list to
 std::forward_list, the fitted complexities, and the list beside GLib's
 GQueue and GSList when the run has them; writes the series the chart
 draws into <data-dir> (append.dat, walk.dat, get.dat).
+
+Every figure is the median of the repetitions; beside the ratios, the
+spread of each side is half the interquartile range of its repetitions,
+relative to the median (the middle half of the repetitions lie within it).
 """
 
 import json
@@ -45,7 +49,25 @@ def load(path):
     times = {}
     for key in set(runs) | set(medians):
         times[key] = dict(medians.get(key) or {n: sorted(v)[len(v) // 2] for n, v in runs[key].items()})
-    return document["context"], times, complexity
+    return document["context"], times, complexity, runs
+
+
+def quartile(ordered, fraction):
+    """The value at fraction of the sorted list, interpolated linearly."""
+    position = fraction * (len(ordered) - 1)
+    low = int(position)
+    high = min(low + 1, len(ordered) - 1)
+    return ordered[low] + (ordered[high] - ordered[low]) * (position - low)
+
+
+def spread_of(runs, key, n):
+    """Half the interquartile range of the repetitions over their median, as
+    "±3 %", or "-" for fewer than two repetitions."""
+    ordered = sorted(runs.get(key, {}).get(n, []))
+    if len(ordered) < 2:
+        return "-"
+    half_range = (quartile(ordered, 0.75) - quartile(ordered, 0.25)) / 2
+    return f"±{half_range / quartile(ordered, 0.5) * 100:.0f} %"
 
 
 def per_element(times, key):
@@ -65,9 +87,10 @@ def fit(series, linear):
     return coefficient, residual / (sum(ys) / len(ys))
 
 
-def table(times, complexity):
-    lines = ["| operation | N | lista | std::forward_list | std::vector | lista / forward_list |",
-             "|---|---:|---:|---:|---:|---:|"]
+def table(times, complexity, runs):
+    lines = ["| operation | N | lista | std::forward_list | std::vector | lista / forward_list "
+             "| spread of lista, forward_list |",
+             "|---|---:|---:|---:|---:|---:|---:|"]
     for op, what, label in (("Append", "List", "append"),
                             ("Walk", "List", "walk, next_value loop"),
                             ("Walk", "ListValues", "walk, range-for over values()"),
@@ -79,7 +102,9 @@ def table(times, complexity):
             ratio = f"{ours[n] / theirs[n]:.2f}x" if n in theirs else "-"
             vec = f"{vector[n]:.2f} ns" if n in vector else "-"
             fwd = f"{theirs[n]:.2f} ns" if n in theirs else "-"
-            lines.append(f"| {label} (per element) | {n:,} | {ours[n]:.2f} ns | {fwd} | {vec} | {ratio} |")
+            spreads = f"{spread_of(runs, (op, what), n)}, {spread_of(runs, (op, 'ForwardList'), n)}"
+            lines.append(f"| {label} (per element) | {n:,} | {ours[n]:.2f} ns | {fwd} | {vec} | {ratio} "
+                         f"| {spreads} |")
     lines.append("")
     lines.append("| operation | N | time per call | ns per element of N |")
     lines.append("|---|---:|---:|---:|")
@@ -105,10 +130,12 @@ def table(times, complexity):
     return "\n".join(lines)
 
 
-def glib_table(times):
-    """lista beside GLib's GQueue and GSList, and the ratios lista / GLib."""
-    lines = ["| operation | N | lista | GQueue | GSList | lista / GQueue | lista / GSList |",
-             "|---|---:|---:|---:|---:|---:|---:|"]
+def glib_table(times, runs):
+    """lista beside GLib's GQueue and GSList, the ratios lista / GLib and the
+    spread of each."""
+    lines = ["| operation | N | lista | GQueue | GSList | lista / GQueue | lista / GSList "
+             "| spread of lista, GQueue, GSList |",
+             "|---|---:|---:|---:|---:|---:|---:|---:|"]
     for op, what, label in (("Append", "List", "append"),
                             ("Walk", "List", "walk, next_value loop"),
                             ("Walk", "ListValues", "walk, range-for over values()"),
@@ -119,8 +146,10 @@ def glib_table(times):
         for n in sorted(ours):
             if n not in queue or n not in slist:
                 continue
+            spreads = ", ".join(spread_of(runs, (op, side), n) for side in (what, "GQueue", "GSList"))
             lines.append(f"| {label} (per element) | {n:,} | {ours[n]:.2f} ns | {queue[n]:.2f} ns | "
-                         f"{slist[n]:.2f} ns | {ours[n] / queue[n]:.2f}x | {ours[n] / slist[n]:.2f}x |")
+                         f"{slist[n]:.2f} ns | {ours[n] / queue[n]:.2f}x | {ours[n] / slist[n]:.2f}x "
+                         f"| {spreads} |")
     return "\n".join(lines) if len(lines) > 2 else ""
 
 
@@ -144,14 +173,14 @@ def write_series(times, directory):
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
-    context, times, complexity = load(sys.argv[1])
+    context, times, complexity, runs = load(sys.argv[1])
     write_series(times, Path(sys.argv[2]))
     print(f"Host: {context.get('host_name', '?')}, {context.get('num_cpus', '?')} CPUs at "
           f"{context.get('mhz_per_cpu', '?')} MHz; benchmark library built as "
           f"{context.get('library_build_type', '?')}; run {context.get('date', '?')}.")
     print()
-    print(table(times, complexity))
-    beside_glib = glib_table(times)
+    print(table(times, complexity, runs))
+    beside_glib = glib_table(times, runs)
     if beside_glib:
         print()
         print(beside_glib)
