@@ -4,8 +4,9 @@
 /// @file
 /// A singly linked list of 32-bit signed integers.
 ///
-/// A List is a chain of heap Nodes with a pointer to the first node (head),
-/// a pointer to the last node (tail) and a count of nodes (size). Values are
+/// A List is a record (a plain struct on the heap, made by create_list) that
+/// holds a chain of heap Nodes: a pointer to the first node (head), a pointer
+/// to the last node (tail) and a count of nodes (size). Values are
 /// appended at the tail only, so nodes stay in the order they were appended;
 /// they are read and removed by 0-based index counted from the head.
 ///
@@ -31,7 +32,7 @@
 /// null (pointers). NO_VALUE is an ordinary int32 that can be stored; a stored
 /// -2000000000 reads back exactly like an absent value.
 ///
-/// Records are allocated with new, so an allocation failure throws
+/// Lists and nodes are allocated with new, so an allocation failure throws
 /// std::bad_alloc out of the operation, and the list is left as it was; in a
 /// build without exceptions it ends the program as the standard library
 /// does. What lista throws itself becomes one line and an abort without
@@ -40,8 +41,9 @@
 /// Threads: no operation locks, and none keeps state beyond the list it is
 /// given. Separate lists may be used from separate threads at the same time,
 /// and the operations that never alter a list (get, get_size, node_after,
-/// make_iterator and next_value, values() of `<lista/list/values.hpp>`) may
-/// run on one list from several threads at once. An operation that alters a
+/// make_iterator and next_value, each thread with an iterator of its own,
+/// and reading through values() of `<lista/list/values.hpp>`) may run on one
+/// list from several threads at once. An operation that alters a
 /// list (push_back, remove_at, destroy_list, writing through values()) needs a
 /// lock of the caller's that keeps every other use of that list out.
 ///
@@ -52,8 +54,8 @@
 /// and size disagreeing on emptiness at the start of the operation; elsewhere
 /// a breach is undefined behaviour.
 ///
-/// LISTA_LIST_EXPORT (`<lista/list/export.hpp>`, one header for either kind of
-/// library) marks the functions a shared build exports, and only them.
+/// LISTA_LIST_EXPORT (`<lista/list/export.hpp>`, one header for the static
+/// and the shared library alike) marks the functions a shared build exports, and only them.
 
 #include <cstdint>
 
