@@ -18,16 +18,18 @@ file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 
 # Each page's fenced blocks: snippet_<n>_page, _kind (cpp, text, ...),
-# _line (where it starts) and _text.
-# The page is read whole and split at its line ends by hand: file(STRINGS)
-# and list splitting would also cut at each ';' of the C++, and would not cut
-# inside square brackets, so those three stand in for themselves meanwhile.
+# _line (where it starts) and _text. The page is read whole and split at
+# its line ends by hand: file(STRINGS) and list splitting would also cut at
+# each ';' of the C++, and not after a backslash or inside square brackets,
+# so stand-ins take the places of those four meanwhile.
 string(ASCII 1 semicolon)
 string(ASCII 2 open)
 string(ASCII 3 close)
+string(ASCII 4 backslash)
 set(count 0)
 foreach(page IN LISTS pages)
   file(READ "${SOURCE_DIR}/${page}" content)
+  string(REPLACE "\\" "${backslash}" content "${content}")
   string(REPLACE ";" "${semicolon}" content "${content}")
   string(REPLACE "[" "${open}" content "${content}")
   string(REPLACE "]" "${close}" content "${content}")
@@ -39,6 +41,7 @@ foreach(page IN LISTS pages)
     string(REPLACE "${semicolon}" ";" line "${line}")
     string(REPLACE "${open}" "[" line "${line}")
     string(REPLACE "${close}" "]" line "${line}")
+    string(REPLACE "${backslash}" "\\" line "${line}")
     if(kind STREQUAL "" AND line MATCHES "^```([a-z]*)$")
       set(kind "${CMAKE_MATCH_1}")
       math(EXPR count "${count} + 1")
