@@ -161,9 +161,10 @@ private:
             });
             std::array<Model, kOperations.size()> models{};
             for (const auto& [name, model] : named) {
+                const std::string_view wanted = name;
                 const auto row = std::find_if(
                     kOperations.begin(), kOperations.end(),
-                    [name](const Operation& operation) { return operation.name == name; });
+                    [wanted](const Operation& operation) { return operation.name == wanted; });
                 expect(row != kOperations.end(), "a model names no operation of the table");
                 models.at(static_cast<std::size_t>(row - kOperations.begin())) = model;
             }
