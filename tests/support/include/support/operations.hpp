@@ -51,6 +51,17 @@ enum class Change {
     kFrees,   // frees it: the list is gone afterwards
 };
 
+// Where keep hands on what a call returns.
+inline const void* volatile kept =
+    nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+// Hands on what a call returns, so that the block behind it counts: an
+// optimiser may drop a new whose block is freed unread, and with it the
+// allocation a test is to fail.
+inline void keep(const void* result) {
+    kept = result;
+}
+
 struct Operation {
     std::string_view name;  // as declared in namespace lista
     // Calls the operation on list, which it may be given null, taking its
@@ -72,7 +83,7 @@ inline constexpr auto kOperations = std::to_array<Operation>({
      Checked::kSizeIfNotNull, false, Change::kNone},
     {"node_after", [](List* list, Arguments& a) { static_cast<void>(node_after(list, a.value())); },
      Checked::kListAndRecord, false, Change::kNone},
-    {"make_iterator", [](List* list, Arguments& /*a*/) { static_cast<void>(make_iterator(list)); },
+    {"make_iterator", [](List* list, Arguments& /*a*/) { keep(make_iterator(list).get()); },
      Checked::kListAndRecord, true, Change::kNone},
     {"destroy_list", [](List* list, Arguments& /*a*/) { destroy_list(list); },
      Checked::kRecordIfNotNull, false, Change::kFrees},
