@@ -55,9 +55,10 @@ TEST(Operations, TableHasARowForEveryExportedOperationOfAList) {
     ASSERT_FALSE(exported.empty())
         << LISTA_EXPORTS_LIST << " is unreadable or lists no operation of a list";
     for (const auto& [name, signature] : exported) {
+        const std::string_view wanted = name;
         const bool has_row = std::ranges::any_of(
             support::kOperations,
-            [&name](const support::Operation& row) { return row.name == name; });
+            [wanted](const support::Operation& row) { return row.name == wanted; });
         EXPECT_TRUE(has_row) << name << " (" << signature
                              << ") is exported and takes a list but has no row in "
                                 "tests/support/include/support/operations.hpp";

@@ -52,8 +52,8 @@ enum class Change {
 };
 
 // Where keep hands on what a call returns.
-inline const void* volatile kept =
-    nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+inline const void* volatile kept = nullptr;
 
 // Hands on what a call returns, so that the block behind it counts: an
 // optimiser may drop a new whose block is freed unread, and with it the
