@@ -72,6 +72,8 @@ struct Operation {
     Change change;
 };
 
+// A new row goes at the end: the fuzzer's opcodes follow the rows' order,
+// and the committed corpus relies on those of the rows before it.
 inline constexpr auto kOperations = std::to_array<Operation>({
     {"push_back", [](List* list, Arguments& a) { push_back(list, a.value()); },
      Checked::kListAndRecord, true, Change::kAlters},
