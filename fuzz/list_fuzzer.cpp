@@ -161,12 +161,12 @@ private:
             });
             std::array<Model, kOperations.size()> models{};
             for (const auto& [name, model] : named) {
-                const std::string_view wanted = name;
-                const auto row = std::find_if(
-                    kOperations.begin(), kOperations.end(),
-                    [wanted](const Operation& operation) { return operation.name == wanted; });
-                expect(row != kOperations.end(), "a model names no operation of the table");
-                models.at(static_cast<std::size_t>(row - kOperations.begin())) = model;
+                std::size_t row = 0;
+                while (row < kOperations.size() && kOperations.at(row).name != name) {
+                    ++row;
+                }
+                expect(row < kOperations.size(), "a model names no operation of the table");
+                models.at(row) = model;
             }
             return models;
         }();
