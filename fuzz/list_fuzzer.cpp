@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Differential fuzz target: the list against a std::vector model.
 //
-// The input is read as a sequence of operations, each an opcode byte and the
-// bytes of its arguments. Every operation is applied both to a List and to
-// the model, its result compared, and after every step the list's
+// The input is read as a sequence of steps, each an opcode byte and the
+// bytes of its arguments. The steps are the operations of the table of
+// operations (support/operations.hpp), in its order, and two steps of the
+// iterators (advance one, drop one) at opcodes 6 and 7, where the committed
+// corpus has them. An operation with a model here is applied both to a List
+// and to the model and its result compared; one without is called with
+// arguments read from the input and checked for what its row says (an
+// operation that never alters the list leaves every node in place), and the
+// model then takes the list's values. After every step the list's
 // invariants, its contents (read node by node, and through values() as a
 // standard range) and the place of every live iterator are checked.
 // Up to four iterators walk the list while it changes; the harness never
-// removes the node one of them stands on, as the list's contract requires.
+// removes the node one of them stands on, as the list's contract requires,
+// and drops them before an operation without a model alters the list.
 // Any difference aborts, which the fuzzer reports as a crash.
 
 #include <algorithm>
@@ -30,12 +37,16 @@
 #include <lista/list/values.hpp>
 
 #include "support/lists.hpp"
+#include "support/operations.hpp"
 
 namespace {
 
 using lista::List;
 using lista::NO_VALUE;
 using lista::Node;
+using lista::support::Change;
+using lista::support::kOperations;
+using lista::support::Operation;
 
 [[noreturn]] void fail(std::string_view what) {
     static_cast<void>(std::fprintf(stderr, "list differs from its model: %.*s\n",
@@ -112,39 +123,114 @@ public:
     }
 
     void step(Input& in) {
-        switch (in.below(9)) {
-            case 0:
-                push_back(choose_value(in));
-                break;
-            case 1:
-                get(choose_index(in));
-                break;
-            case 2:
-                remove_at(choose_index(in));
-                break;
-            case 3:
-                expect(lista::get_size(list_) == size(), "get_size");
-                break;
-            case 4:
-                node_after(choose_value(in));
-                break;
-            case 5:
-                make_walker(in.below(kWalkers));
-                break;
-            case 6:
-                step_walker(in.below(kWalkers));
-                break;
-            case 7:
-                walkers_.at(in.below(kWalkers)).reset();
-                break;
-            default:
-                replace_list();
-                break;
+        const std::size_t opcode = in.below(kOperations.size() + 2);
+        if (opcode == kIteratorStepsAt) {
+            step_walker(in.below(kWalkers));
+        } else if (opcode == kIteratorStepsAt + 1) {
+            walkers_.at(in.below(kWalkers)).reset();
+        } else {
+            const std::size_t row = opcode < kIteratorStepsAt ? opcode : opcode - 2;
+            const Model model = models().at(row);
+            if (model != nullptr) {
+                (this->*model)(in);
+            } else {
+                unmodelled(kOperations.at(row), in);
+            }
         }
         check();
     }
 
 private:
+    static constexpr std::size_t kIteratorStepsAt = 6;
+    static_assert(kOperations.size() >= kIteratorStepsAt);
+
+    using Model = void (Harness::*)(Input&);
+
+    // The model of each row of the table, by its place there; null for a row
+    // without one. A model that names no row aborts the run.
+    static const std::array<Model, kOperations.size()>& models() {
+        static const std::array<Model, kOperations.size()> by_row = [] {
+            const auto named = std::to_array<std::pair<std::string_view, Model>>({
+                {"push_back", &Harness::model_push_back},
+                {"get", &Harness::model_get},
+                {"remove_at", &Harness::model_remove_at},
+                {"get_size", &Harness::model_get_size},
+                {"node_after", &Harness::model_node_after},
+                {"make_iterator", &Harness::model_make_iterator},
+                {"destroy_list", &Harness::model_destroy_list},
+            });
+            std::array<Model, kOperations.size()> models{};
+            for (const auto& [name, model] : named) {
+                std::size_t row = 0;
+                while (row < kOperations.size() && kOperations.at(row).name != name) {
+                    ++row;
+                }
+                expect(row < kOperations.size(), "a model names no operation of the table");
+                models.at(row) = model;
+            }
+            return models;
+        }();
+        return by_row;
+    }
+
+    void model_push_back(Input& in) { push_back(choose_value(in)); }
+    void model_get(Input& in) { get(choose_index(in)); }
+    void model_remove_at(Input& in) { remove_at(choose_index(in)); }
+    void model_get_size(Input& /*in*/) { expect(lista::get_size(list_) == size(), "get_size"); }
+    void model_node_after(Input& in) { node_after(choose_value(in)); }
+    void model_make_iterator(Input& in) { make_walker(in.below(kWalkers)); }
+    void model_destroy_list(Input& /*in*/) { replace_list(); }
+
+    // The arguments of an operation without a model, read from the input.
+    class InputArguments final : public lista::support::Arguments {
+    public:
+        InputArguments(Harness& harness, Input& in) : harness_{harness}, in_{in} {}
+
+        std::int32_t value() override { return harness_.choose_value(in_); }
+        std::int32_t index() override { return harness_.choose_index(in_); }
+
+    private:
+        Harness& harness_;
+        Input& in_;
+    };
+
+    void expect_invariants() const {
+        const std::string_view broken = lista::support::broken_invariant(*list_);
+        if (!broken.empty()) {
+            fail(broken);
+        }
+    }
+
+    void unmodelled(const Operation& operation, Input& in) {
+        InputArguments arguments{*this, in};
+        switch (operation.change) {
+            case Change::kNone: {
+                const List record = *list_;
+                const auto nodes = lista::support::nodes_of(*list_);
+                operation.call(list_, arguments);
+                expect_invariants();
+                expect(list_->head == record.head && list_->tail == record.tail &&
+                           list_->size == record.size && lista::support::nodes_of(*list_) == nodes,
+                       operation.name);
+                break;
+            }
+            case Change::kAlters:
+                // Which nodes it keeps is not known here: no iterator may
+                // stand on one it removes.
+                drop_walkers();
+                operation.call(list_, arguments);
+                expect_invariants();
+                model_ = lista::support::values_of(*list_);
+                break;
+            case Change::kFrees:
+                drop_walkers();
+                operation.call(list_, arguments);
+                list_ = lista::create_list();
+                model_.clear();
+                break;
+        }
+    }
+
     [[nodiscard]] std::int32_t size() const { return static_cast<std::int32_t>(model_.size()); }
 
     // Small values repeat often, so node_after meets duplicates; the marker
@@ -269,10 +355,7 @@ private:
     }
 
     void check() const {
-        const std::string_view broken = lista::support::broken_invariant(*list_);
-        if (!broken.empty()) {
-            fail(broken);
-        }
+        expect_invariants();
         expect(lista::support::values_of(*list_) == model_, "contents");
         const auto view = lista::values(list_);
         expect(std::equal(view.begin(), view.end(), model_.begin(), model_.end()), "values()");

@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <lista/list/checks.hpp>
@@ -28,6 +29,7 @@
 #include "list_assertions.hpp"
 #include "lista/driver/report.hpp"
 #include "support/lists.hpp"
+#include "support/operations.hpp"
 #include "support/recording_buffer.hpp"
 #include "support/report.hpp"
 
@@ -79,6 +81,15 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
+// Lists of each length an operation treats apart: none, one node, two, more.
+const std::vector<std::vector<std::int32_t>> kListsOfEachLength{{}, {1}, {1, 2}, {1, 2, 3}};
+
+// The arguments of the table's calls: a value the lists hold, an index in
+// range.
+support::FixedArguments some_arguments() {
+    return support::FixedArguments{2, 0};
+}
+
 // The tests down to Ownership watch an exception leave an operation; a build
 // without exceptions has none to watch.
 #if LISTA_EXCEPTIONS_ON
@@ -95,32 +106,48 @@ TEST(CreateNodeFailure, ThrowsBadAllocAndLeaksNothing) {
     EXPECT_EQ(FaultPlan::made(), 0U);
 }
 
-class PushBackFailure : public ::testing::TestWithParam<std::vector<std::int32_t>> {};
+// Each operation of the table that allocates, its first allocation failed,
+// on lists of each length.
+using FailedCall = std::tuple<support::Operation, std::vector<std::int32_t>>;
 
-TEST_P(PushBackFailure, ThrowsBadAllocAndLeavesTheListUnalteredAndUsable) {
-    const auto list = make_list(GetParam());
+class OperationFailure : public ::testing::TestWithParam<FailedCall> {};
+
+TEST_P(OperationFailure, ThrowsBadAllocAndLeavesTheListUnalteredAndUsable) {
+    const auto& [operation, values] = GetParam();
+    auto list = make_list(values);
     const Snapshot before{*list};
+    auto arguments = some_arguments();
     {
         const FaultPlan plan{1};
-        EXPECT_THROW(push_back(list.get(), 99), std::bad_alloc);
+        EXPECT_THROW(operation.call(list.get(), arguments), std::bad_alloc);
         EXPECT_EQ(FaultPlan::made(), 0U);
     }
     ASSERT_TRUE(keeps_invariants(list.get()));
     EXPECT_EQ(Snapshot{*list}, before);
 
-    push_back(list.get(), 7);
+    // Afterwards the operation does to the list what it does to a list that
+    // saw no failure.
+    auto untouched = make_list(values);
+    if (operation.change == support::Change::kFrees) {
+        operation.call(list.release(), arguments);
+        operation.call(untouched.release(), arguments);
+        return;
+    }
+    operation.call(list.get(), arguments);
+    operation.call(untouched.get(), arguments);
     ASSERT_TRUE(keeps_invariants(list.get()));
-    auto expected = GetParam();
-    expected.push_back(7);
-    EXPECT_EQ(values_of(*list), expected);
+    EXPECT_EQ(values_of(*list), values_of(*untouched));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, PushBackFailure,
-                         ::testing::Values(std::vector<std::int32_t>{},
-                                           std::vector<std::int32_t>{1},
-                                           std::vector<std::int32_t>{1, 2, 3}),
-                         [](const ::testing::TestParamInfo<std::vector<std::int32_t>>& info) {
-                             return "ListOf" + std::to_string(info.param.size());
+INSTANTIATE_TEST_SUITE_P(Operations, OperationFailure,
+                         ::testing::Combine(::testing::ValuesIn(support::operations_where(
+                                                [](const support::Operation& operation) {
+                                                    return operation.allocates;
+                                                })),
+                                            ::testing::ValuesIn(kListsOfEachLength)),
+                         [](const ::testing::TestParamInfo<FailedCall>& info) {
+                             return support::camel_case(std::get<0>(info.param).name) + "_ListOf" +
+                                    std::to_string(std::get<1>(info.param).size());
                          });
 
 // A real one-node list whose count claims the largest int32: one more would
@@ -141,19 +168,6 @@ TEST(PushBackAtTheLargestCount, ThrowsLengthErrorBeforeAllocatingAndLeavesTheLis
     push_back(list.get(), 2);
     ASSERT_TRUE(keeps_invariants(list.get()));
     EXPECT_EQ(values_of(*list), (std::vector<std::int32_t>{1, 2}));
-}
-
-TEST(MakeIteratorFailure, ThrowsBadAllocAndLeavesTheListUnaltered) {
-    const auto list = make_list({1, 2});
-    const Snapshot before{*list};
-    {
-        const FaultPlan plan{1};
-        EXPECT_THROW(static_cast<void>(make_iterator(list.get())), std::bad_alloc);
-        EXPECT_EQ(FaultPlan::made(), 0U);
-    }
-    EXPECT_EQ(Snapshot{*list}, before);
-    const auto iter = make_iterator(list.get());
-    EXPECT_EQ(next_value(*iter), 1);
 }
 
 #endif  // LISTA_EXCEPTIONS_ON
@@ -183,6 +197,47 @@ TEST(Ownership, EachOperationAllocatesAndFreesExactlyWhatItOwns) {
     destroy_list(list);
     EXPECT_EQ(FaultPlan::live(), 0U);
 }
+
+// Each operation of the table allocates only where its row says it may, and
+// leaves the list as it was where its row says it never alters it. A call
+// that allocates where its row says it does not fails that allocation.
+using Call = std::tuple<support::Operation, std::vector<std::int32_t>>;
+
+class OperationRow : public ::testing::TestWithParam<Call> {};
+
+TEST_P(OperationRow, AllocatesAndAltersTheListOnlyAsItsRowSays) {
+    const auto& [operation, values] = GetParam();
+    auto list = make_list(values);
+    const Snapshot before{*list};
+    auto arguments = some_arguments();
+    std::size_t attempts = 0;
+    if (operation.change == support::Change::kFrees) {
+        const FaultPlan plan{operation.allocates ? kNeverFail : 1};
+        operation.call(list.release(), arguments);
+        attempts = allocation_log.attempts;
+    } else {
+        {
+            const FaultPlan plan{operation.allocates ? kNeverFail : 1};
+            operation.call(list.get(), arguments);
+            attempts = allocation_log.attempts;
+        }
+        ASSERT_TRUE(keeps_invariants(list.get()));
+        if (operation.change == support::Change::kNone) {
+            EXPECT_EQ(Snapshot{*list}, before);
+        }
+    }
+    if (!operation.allocates) {
+        EXPECT_EQ(attempts, 0U);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, OperationRow,
+                         ::testing::Combine(::testing::ValuesIn(support::kOperations),
+                                            ::testing::ValuesIn(kListsOfEachLength)),
+                         [](const ::testing::TestParamInfo<Call>& info) {
+                             return support::camel_case(std::get<0>(info.param).name) + "_ListOf" +
+                                    std::to_string(std::get<1>(info.param).size());
+                         });
 
 struct Shape {
     const char* name;

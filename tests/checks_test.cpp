@@ -1,22 +1,28 @@
 // SPDX-License-Identifier: MIT
 // What a breached precondition does in a checked build: exactly one line on
 // standard error, naming the operation and the condition, and then abort.
+// The compiled operations are taken from the table of operations
+// (support/operations.hpp), the header-only ones are listed here.
 // These death tests run where checks are on (LISTA_CHECKS_ON of
 // <lista/list/checks.hpp>) and are skipped elsewhere.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <lista/list/checks.hpp>
-#include <lista/list/iterator.hpp>
 #include <lista/list/list.hpp>
 #include <lista/list/values.hpp>
 
 #include "case_names.hpp"
+#include "support/operations.hpp"
 
 namespace lista {
 namespace {
@@ -46,6 +52,9 @@ TEST_P(PreconditionDeathTest, WritesOneLineNamingTheOperationAndTheConditionThen
     EXPECT_DEATH(c.breach(), one_line(c.line));
 }
 
+// The breaches of the header-only parts, values() and its iterators; those
+// of the compiled operations follow from the table of operations below.
+
 // An empty list whose end() is dereferenced or stepped past.
 ValueIterator<std::int32_t> end_of_empty() {
     static List empty{nullptr, nullptr, 0};
@@ -55,17 +64,6 @@ ValueIterator<std::int32_t> end_of_empty() {
 INSTANTIATE_TEST_SUITE_P(
     Breaches, PreconditionDeathTest,
     ::testing::Values(
-        BreachCase{"push_back of a null list", [] { push_back(nullptr, 1); },
-                   "lista::push_back: precondition failed: list != nullptr"},
-        BreachCase{"get of a null list", [] { static_cast<void>(get(nullptr, 0)); },
-                   "lista::get: precondition failed: list != nullptr"},
-        BreachCase{"remove_at of a null list", [] { remove_at(nullptr, 0); },
-                   "lista::remove_at: precondition failed: list != nullptr"},
-        BreachCase{"node_after of a null list", [] { static_cast<void>(node_after(nullptr, 0)); },
-                   "lista::node_after: precondition failed: list != nullptr"},
-        BreachCase{"make_iterator of a null list",
-                   [] { static_cast<void>(make_iterator(nullptr)); },
-                   "lista::make_iterator: precondition failed: list != nullptr"},
         BreachCase{"values of a null list",
                    [] { static_cast<void>(values(static_cast<List*>(nullptr))); },
                    "lista::values: precondition failed: list != nullptr"},
@@ -112,6 +110,57 @@ INSTANTIATE_TEST_SUITE_P(
                    "lista::ValueView::front: precondition failed: !empty()"}),
     support::CaseName{});
 
+std::vector<support::Operation> operations_checked(std::initializer_list<support::Checked> kinds) {
+    return support::operations_where([kinds](const support::Operation& operation) {
+        return std::ranges::find(kinds, operation.checked) != kinds.end();
+    });
+}
+
+std::string qualified_name(const support::Operation& operation) {
+    return "lista::" + std::string{operation.name};
+}
+
+// Arguments of no consequence: each check comes before they are used.
+support::FixedArguments some_arguments() {
+    return support::FixedArguments{2, 0};
+}
+
+struct OperationName {
+    std::string operator()(const ::testing::TestParamInfo<support::Operation>& info) const {
+        return support::camel_case(info.param.name);
+    }
+};
+
+class NullListDeathTest : public ::testing::TestWithParam<support::Operation> {};
+
+TEST_P(NullListDeathTest, OperationThatRequiresAListAbortsNamingItself) {
+    if constexpr (LISTA_CHECKS_ON == 0) {
+        GTEST_SKIP() << "checks are off in this build";
+    }
+    const support::Operation& operation = GetParam();
+    auto arguments = some_arguments();
+    EXPECT_DEATH(operation.call(nullptr, arguments),
+                 one_line(qualified_name(operation) + ": precondition failed: list != nullptr"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, NullListDeathTest,
+    ::testing::ValuesIn(operations_checked({support::Checked::kListAndRecord})), OperationName{});
+
+// The operations that allow a null list do nothing with it, checks on or off.
+class NullListAllowed : public ::testing::TestWithParam<support::Operation> {};
+
+TEST_P(NullListAllowed, OperationReturnsWithoutTouchingIt) {
+    auto arguments = some_arguments();
+    GetParam().call(nullptr, arguments);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, NullListAllowed,
+    ::testing::ValuesIn(operations_checked({support::Checked::kRecordIfNotNull,
+                                            support::Checked::kSizeIfNotNull})),
+    OperationName{});
+
 // A record broken by its caller in one of the ways that cost O(1) to see,
 // over a real one-node chain.
 struct RecordCase {
@@ -126,39 +175,41 @@ std::ostream& operator<<(std::ostream& out, const RecordCase& c) {
     return out << c.name;
 }
 
-class BrokenRecordDeathTest : public ::testing::TestWithParam<RecordCase> {};
+using BrokenRecord = std::tuple<RecordCase, support::Operation>;
+
+class BrokenRecordDeathTest : public ::testing::TestWithParam<BrokenRecord> {};
 
 // Every operation that reads the record checks it before using it.
-TEST_P(BrokenRecordDeathTest, EveryOperationThatReadsTheRecordAbortsNamingTheCondition) {
+TEST_P(BrokenRecordDeathTest, OperationThatReadsTheRecordAbortsNamingTheCondition) {
     if constexpr (LISTA_CHECKS_ON == 0) {
         GTEST_SKIP() << "checks are off in this build";
     }
-    const RecordCase& c = GetParam();
+    const auto& [c, operation] = GetParam();
     Node node{1, nullptr};
     List record{c.has_head ? &node : nullptr, c.has_tail ? &node : nullptr, c.size};
-    const std::string condition = std::string{": precondition failed: "} + c.condition;
-    EXPECT_DEATH(push_back(&record, 2), one_line("lista::push_back" + condition));
-    EXPECT_DEATH(static_cast<void>(get(&record, 0)), one_line("lista::get" + condition));
-    EXPECT_DEATH(remove_at(&record, 0), one_line("lista::remove_at" + condition));
-    EXPECT_DEATH(static_cast<void>(node_after(&record, 1)),
-                 one_line("lista::node_after" + condition));
-    EXPECT_DEATH(static_cast<void>(make_iterator(&record)),
-                 one_line("lista::make_iterator" + condition));
-    EXPECT_DEATH(destroy_list(&record), one_line("lista::destroy_list" + condition));
+    auto arguments = some_arguments();
+    EXPECT_DEATH(operation.call(&record, arguments),
+                 one_line(qualified_name(operation) + ": precondition failed: " + c.condition));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Records, BrokenRecordDeathTest,
-    ::testing::Values(RecordCase{"negative size", false, false, -1, "list->size >= 0"},
-                      RecordCase{"head without tail", true, false, 1,
-                                 "(list->head == nullptr) == (list->tail == nullptr)"},
-                      RecordCase{"tail without head", false, true, 1,
-                                 "(list->head == nullptr) == (list->tail == nullptr)"},
-                      RecordCase{"count without nodes", false, false, 1,
-                                 "(list->head == nullptr) == (list->size == 0)"},
-                      RecordCase{"nodes counted as none", true, true, 0,
-                                 "(list->head == nullptr) == (list->size == 0)"}),
-    support::CaseName{});
+    ::testing::Combine(
+        ::testing::Values(RecordCase{"negative size", false, false, -1, "list->size >= 0"},
+                          RecordCase{"head without tail", true, false, 1,
+                                     "(list->head == nullptr) == (list->tail == nullptr)"},
+                          RecordCase{"tail without head", false, true, 1,
+                                     "(list->head == nullptr) == (list->tail == nullptr)"},
+                          RecordCase{"count without nodes", false, false, 1,
+                                     "(list->head == nullptr) == (list->size == 0)"},
+                          RecordCase{"nodes counted as none", true, true, 0,
+                                     "(list->head == nullptr) == (list->size == 0)"}),
+        ::testing::ValuesIn(operations_checked({support::Checked::kListAndRecord,
+                                                support::Checked::kRecordIfNotNull}))),
+    [](const ::testing::TestParamInfo<BrokenRecord>& info) {
+        return support::camel_case(std::get<0>(info.param).name) + "_" +
+               support::camel_case(std::get<1>(info.param).name);
+    });
 
 // Without exceptions, the append that would overflow the count cannot
 // throw std::length_error: it writes the error's text as one line and aborts.

@@ -17,14 +17,16 @@
 ///         use(value);
 ///     }
 ///
-/// While an iterator is in use, its caller
+/// Changing a list during a walk: the rule for this walk and for the walk of
+/// values() in `<lista/list/values.hpp>`. A walk stands on one node: an
+/// Iterator on iter->current, the node whose value the next call yields.
+/// While a walk is in use, its caller
 ///   - may append at any time: a value appended before the walk has passed
 ///     the tail is yielded; one appended after the walk ended is not;
-///   - may remove values already yielded, and values not yet reached (which
-///     only shortens the walk);
-///   - must not remove the node the iterator stands on (iter->current, the
-///     one whose value the next call yields), nor destroy the list: the list
-///     must outlive every use of the iterator.
+///   - may remove any other node: values already passed, and values not yet
+///     reached (which only shortens the walk);
+///   - must not remove the node the walk stands on, nor destroy the list:
+///     the list must outlive every use of the walk.
 ///
 /// The walk cannot tell a stored NO_VALUE from its end: the loop above stops
 /// early at such a value. values() of `<lista/list/values.hpp>` walks every

@@ -23,19 +23,14 @@
 ///     ++it, *it, it == other  O(1)   end() is the iterator past the tail (null)
 ///     empty(), front()        O(1)   as std::ranges::view_interface has them
 ///
-/// While walking, the caller
-///   - may append at any time: a value appended before the walk has passed
-///     the tail is yielded; one appended after it reached end() is not;
-///   - may remove values already passed, and values not yet reached (which
-///     only shortens the walk);
-///   - must not remove the node an iterator stands on (in range-for, the
-///     node of the current value), nor destroy the list: that iterator then
-///     dangles, as a std::forward_list iterator does after erase.
-///
-/// The walk of iterator.hpp follows the same rules but stands one node
-/// further on: its current node is the one whose value it yields next, so
-/// removing the value just read is safe there and not here, and a value
-/// appended on reading the last one is yielded here and not there.
+/// What the caller may change while walking is the rule for changing a list
+/// during a walk, stated in `<lista/list/iterator.hpp>`. A ValueIterator
+/// stands on the node of the value *it reads (in range-for, the node of the
+/// current value), and dangles once that node is removed, as a
+/// std::forward_list iterator does after erase. The Iterator of
+/// iterator.hpp stands one node further on, so removing the value just read
+/// is safe there and not here, and a value appended on reading the last one
+/// is yielded here and not there.
 ///
 /// Unlike the compiled operations of list.hpp, these are compiled in the
 /// caller's code, so the caller's flags decide their checks
