@@ -7,7 +7,7 @@
 # test, naming the install line.
 #
 #   cmake -D PROJECT=<folder> -D WORK_DIR=<scratch> -D CXX=<compiler>
-#         [-D CXX_FLAGS=...] [-D LINKER_FLAGS=...] [-D OPTIONS=<meson option>]
+#         [-D CXX_FLAGS=...] [-D LINKER_FLAGS=...]
 #         (-D PREFIX=<lista install> | -D SOURCE=<lista sources>)
 #         -P meson_autotools.cmake
 #
@@ -27,11 +27,15 @@ endfunction()
 
 # The programs the project runs from PATH.
 set(autotools OFF)
+set(through_pkg_config OFF)
+if(EXISTS "${PROJECT}/meson.build")
+  file(STRINGS "${PROJECT}/meson.build" through_pkg_config REGEX "method: 'pkg-config'")
+endif()
 if(EXISTS "${PROJECT}/configure.ac")
   set(autotools ON)
   set(packages "autoconf automake make pkgconf")
   set(programs autoreconf autoconf aclocal automake make pkg-config)
-elseif(OPTIONS MATCHES "lista_method=pkg-config")
+elseif(through_pkg_config)
   set(packages "meson ninja-build pkgconf")
   set(programs meson ninja pkg-config)
 else()
@@ -66,7 +70,7 @@ set(ENV{CXXFLAGS} "${CXX_FLAGS} -Wconversion -Wsign-conversion")
 if(autotools)
   set(ENV{CXXFLAGS} "$ENV{CXXFLAGS} -Wall -Wextra -Wpedantic -Werror")
 else()
-  list(APPEND OPTIONS -Dwarning_level=3 -Dwerror=true)
+  list(APPEND setup_options -Dwarning_level=3 -Dwerror=true)
 endif()
 set(ENV{LDFLAGS} "${LINKER_FLAGS}")
 if(PREFIX)
@@ -76,7 +80,7 @@ if(PREFIX)
   set(ENV{PKG_CONFIG_PATH} "${pc_dir}")
   set(ENV{PKG_CONFIG_LIBDIR} "${pc_dir}")
   set(ENV{LD_LIBRARY_PATH} "${lib_dir}")
-  list(APPEND OPTIONS "-Dcmake_prefix_path=${PREFIX}")
+  list(APPEND setup_options "-Dcmake_prefix_path=${PREFIX}")
 else()
   # Meson also sets up a C compiler for a CMake subproject, which must take
   # the same linker flags (-stdlib=libc++ with clang++).
@@ -97,7 +101,7 @@ if(autotools)
   run("${tool_make}" -C "${build}" check)
   set(app "${build}/app")
 else()
-  if(OPTIONS MATCHES "lista_method=pkg-config")
+  if(through_pkg_config)
     # Debian 12's pkgconf 1.8 writes a backslash before each byte of a
     # non-ASCII letter, which Meson cannot decode.
     execute_process(COMMAND "${tool_pkg_config}" --cflags lista OUTPUT_VARIABLE flags)
@@ -111,7 +115,7 @@ else()
       return()
     endif()
   endif()
-  run("${tool_meson}" setup "${build}" "${project}" ${OPTIONS})
+  run("${tool_meson}" setup "${build}" "${project}" ${setup_options})
   if(SOURCE)
     # GoogleTest hidden from it, lista leaves its tests out and says so.
     string(FIND "${out}" "GoogleTest not found: building without lista's tests" at)
