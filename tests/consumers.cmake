@@ -124,6 +124,16 @@ add_test(NAME Consumer.ScratchStartsEmpty COMMAND ${CMAKE_COMMAND} -E rm -rf ${c
 set_tests_properties(Consumer.ScratchStartsEmpty PROPERTIES
   LABELS consumer FIXTURES_SETUP consumer_scratch)
 
+# docs/using.md quotes these projects as they stand; and the page's
+# pkg-config command lines are those check_pkg_config.cmake runs.
+set(quoted CMakeLists.txt add-subdirectory/CMakeLists.txt fetch-content/CMakeLists.txt
+  meson/meson.build meson-modules/meson.build meson-pkg-config/meson.build
+  meson-subproject/meson.build autotools/configure.ac autotools/Makefile.am)
+list(TRANSFORM quoted PREPEND tests/consumer/)
+add_consumer_test(Consumer.UsingPageQuotesTheProjectsAsTheyStand
+  COMMAND ${CMAKE_COMMAND} -D DOC=${PROJECT_SOURCE_DIR}/docs/using.md
+    -D SOURCE=${PROJECT_SOURCE_DIR} "-D FILES=${quoted}" -P ${consumer_source}/quoted.cmake)
+
 # lista taken in as a guest, from its sources; and, with WITH_CPACK=ON
 # (configured only), the consumer's CPack keeps its own default version.
 foreach(way IN ITEMS AddSubdirectory FetchContent)
