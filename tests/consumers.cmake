@@ -2,10 +2,11 @@
 # Someone else's programs (consumer/), built against this build and its
 # installs, and the checks of those installs; host builds only. A CMake
 # consumer is CMake's own `ctest --build-and-test` of its project; each
-# install is a FIXTURES_SETUP test that the tests of it require. What CMake
-# does not do is kept in three scripts: consumer/meson_autotools.cmake
-# builds a Meson or autotools project, check_installed_package.cmake reads
-# what an install holds, check_pkg_config.cmake builds with its lista.pc.
+# install is a FIXTURES_SETUP test that the tests of it require. Scripts do
+# only what CMake does not: consumer/meson_autotools.cmake builds a Meson or
+# autotools project, check_installed_package.cmake reads what an install
+# holds, check_pkg_config.cmake reads its lista.pc and builds with it, and
+# consumer/quoted.cmake compares docs/using.md with the projects it quotes.
 
 find_program(LISTA_PKG_CONFIG NAMES pkg-config pkgconf)
 set(consumer_source ${CMAKE_CURRENT_SOURCE_DIR}/consumer)
