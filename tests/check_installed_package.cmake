@@ -1,61 +1,53 @@
 # SPDX-License-Identifier: MIT
-# BUILD_DIR installed and moved: the installed program runs in its new place
-# without a RUNPATH, the install holds the public headers, README.md and
-# LICENSE, the CMake consumer builds against it, and find_package keeps to
-# the package's rules (one major version, two components, the kind asked
-# for).
+# What an install of lista holds, which no CMake command checks:
+#   HEADERS=ON     the public headers under include/, README.md and LICENSE
+#                  under share/doc/lista
+#   BOTH_KINDS=ON  under LIBDIR, both kinds of each library, and with
+#                  OBJDUMP the SONAME liblista_<name>.so.1
+#   RUNPATH        the RUNPATH of bin/lista, empty for none
 #
-#   cmake <what consumer/build.cmake takes> -P check_installed_package.cmake
-include("${CMAKE_CURRENT_LIST_DIR}/consumer/build.cmake")
+#   cmake -D PREFIX=<install> [-D HEADERS=ON] [-D BOTH_KINDS=ON -D LIBDIR=<libdir>
+#         [-D OBJDUMP=<objdump>]] [-D RUNPATH=<runpath>] -P check_installed_package.cmake
+cmake_minimum_required(VERSION 3.25)
 
-set(prefix "${WORK_DIR}/moved")
-install_lista("${WORK_DIR}/installed")
-move_install("${WORK_DIR}/installed" "${prefix}")
-build_cmake_consumer(. "-DCMAKE_PREFIX_PATH=${prefix}")
-
-# `find_package(lista <request>)`, with any further configure options, must
-# succeed, or fail with a message holding failure. With type, lista::list
-# is of that kind.
-function(probe request failure type)
-  set(probe "${WORK_DIR}/probe")
-  file(REMOVE_RECURSE "${probe}")
-  file(WRITE "${probe}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)
-project(probe LANGUAGES CXX)
-find_package(lista ${request} CONFIG REQUIRED)
-get_target_property(type lista::list TYPE)
-if(NOT \"${type}\" STREQUAL \"\" AND NOT type STREQUAL \"${type}\")
-  message(FATAL_ERROR \"lista::list is a \${type}, not a ${type}\")
-endif()\n")
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -S "${probe}" -B "${probe}/build" ${consumer_options}
-      "-DCMAKE_PREFIX_PATH=${prefix}" ${ARGN}
-    RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
-  string(REGEX REPLACE "[ \t\r\n]+" " " err "${err}")
-  set(asked "find_package(lista ${request}) ${ARGN}")
-  string(FIND "${err}" "${failure}" at)
-  if(failure AND (status EQUAL 0 OR at EQUAL -1))
-    message(FATAL_ERROR "${asked} should fail with '${failure}':\n${err}")
-  elseif(NOT failure AND NOT status EQUAL 0)
-    message(FATAL_ERROR "${asked} failed:\n${err}")
+if(HEADERS)
+  file(GLOB_RECURSE headers RELATIVE "${PREFIX}/include" "${PREFIX}/include/*")
+  list(SORT headers)
+  set(expected lista/list/checks.hpp lista/list/export.hpp lista/list/iterator.hpp
+    lista/list/list.hpp lista/list/range_v3.hpp lista/list/values.hpp lista/util/export.hpp
+    lista/util/util.hpp)
+  if(NOT headers STREQUAL expected)
+    message(FATAL_ERROR "installed under include/: ${headers}\nexpected: ${expected}")
   endif()
-endfunction()
+  foreach(doc IN ITEMS README.md LICENSE)
+    if(NOT EXISTS "${PREFIX}/share/doc/lista/${doc}")
+      message(FATAL_ERROR "${doc} is not installed in share/doc/lista")
+    endif()
+  endforeach()
+endif()
 
-probe(2.0 "compatible with requested version \"2.0\"" "")
-probe("1.0 COMPONENTS list util" "" "")
-probe("1.0 COMPONENTS list queue" "lista has no component \"queue\"" "")
-# One kind installed: lista_SHARED_LIBS asks for it, and asking for the
-# other one fails; BUILD_SHARED_LIBS only prefers the other one.
-file(GLOB_RECURSE kinds "${prefix}/lista-*-targets.cmake")
-list(TRANSFORM kinds REPLACE "^.*/lista-([a-z]+)-targets\\.cmake$" "\\1")
-list(SORT kinds)
-if(kinds STREQUAL "static")
-  probe(1.0 "" STATIC_LIBRARY -Dlista_SHARED_LIBS=OFF)
-  probe(1.0 "" STATIC_LIBRARY -DBUILD_SHARED_LIBS=ON)
-  probe(1.0 "which asks for lista's shared libraries" "" -Dlista_SHARED_LIBS=ON)
-elseif(kinds STREQUAL "shared")
-  probe(1.0 "" SHARED_LIBRARY -Dlista_SHARED_LIBS=ON)
-  probe(1.0 "" SHARED_LIBRARY -DBUILD_SHARED_LIBS=OFF)
-  probe(1.0 "which asks for lista's static libraries" "" -Dlista_SHARED_LIBS=OFF)
-elseif(NOT kinds STREQUAL "shared;static")
-  message(FATAL_ERROR "no lista-<kind>-targets.cmake of a known kind under ${prefix}: ${kinds}")
+if(BOTH_KINDS)
+  foreach(name IN ITEMS list util)
+    set(library "${PREFIX}/${LIBDIR}/liblista_${name}")
+    foreach(file IN ITEMS .a .so .so.1)
+      if(NOT EXISTS "${library}${file}")
+        message(FATAL_ERROR "liblista_${name}${file} is not installed in ${PREFIX}/${LIBDIR}")
+      endif()
+    endforeach()
+    if(OBJDUMP)
+      execute_process(COMMAND "${OBJDUMP}" -p "${library}.so" OUTPUT_VARIABLE headers)
+      if(NOT headers MATCHES "SONAME +liblista_${name}\\.so\\.1\n")
+        message(FATAL_ERROR "liblista_${name}.so has not the SONAME liblista_${name}.so.1:\n${headers}")
+      endif()
+    endif()
+  endforeach()
+endif()
+
+if(DEFINED RUNPATH)
+  set(program "${PREFIX}/bin/lista")
+  file(READ_ELF "${program}" RUNPATH found_runpath RPATH found_rpath ELF_ERROR elf_error)
+  if(NOT elf_error AND NOT "${found_runpath}${found_rpath}" STREQUAL RUNPATH)
+    message(FATAL_ERROR
+      "${program} has RUNPATH '${found_runpath}' RPATH '${found_rpath}', expected '${RUNPATH}'")
+  endif()
 endif()

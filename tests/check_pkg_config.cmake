@@ -1,24 +1,46 @@
 # SPDX-License-Identifier: MIT
-# lista.pc of an install, one WAY:
-#   moved     BUILD_DIR installed (or a copy of the install at INSTALL):
-#             lista.pc names the prefix it was installed to; moved, the tree
-#             is found again with --define-variable=prefix=<moved>, and with
-#             --define-prefix where lista.pc is two folders below the prefix
-#             (a libdir of one folder, such as lib), which is where
-#             pkg-config looks for it; app.cpp builds with those flags
-#   relative  BUILD_DIR installed with --prefix stage from WORK_DIR:
-#             lista.pc names the absolute prefix, and app.cpp builds with it
-#   usr       BUILD_DIR staged as a /usr install (DESTDIR): lista.pc adds no
-#             system -I/-L
+# The lista.pc of an install at PREFIX, read by pkg-config:
+#   USR=ON       a /usr install staged under PREFIX (DESTDIR): lista.pc says
+#                prefix=/usr and adds no system -I or -L
+#   otherwise    lista.pc names INSTALLED_TO, the absolute prefix it was
+#                installed to (PREFIX unless given); where the tree moved to
+#                PREFIX, --define-variable=prefix=<PREFIX>, and --define-prefix
+#                where lista.pc lies two folders below the prefix (a libdir
+#                of one folder, such as lib), point into it. app.cpp (in
+#                APP_DIR) then builds with the command lines docs/using.md
+#                (DOC) gives, run by the shell, and runs.
 #
-#   cmake -D WAY=<moved|relative|usr> [-D INSTALL=<install>] <what
-#         consumer/build.cmake takes> -P check_pkg_config.cmake
-include("${CMAKE_CURRENT_LIST_DIR}/consumer/build.cmake")
+#   cmake -D PKG_CONFIG=<pkg-config> -D PREFIX=<install> [-D USR=ON]
+#         [-D INSTALLED_TO=<prefix>] -D CXX=<compiler> [-D CXX_FLAGS=...]
+#         [-D LINKER_FLAGS=...] -D APP_DIR=<folder> -D DOC=<using.md>
+#         -D WORK_DIR=<scratch> -P check_pkg_config.cmake
+cmake_minimum_required(VERSION 3.25)
 
-# flags (pkg-config's output) start with -I<prefix>/include
-# -L<prefix>/<lib_dir>, compared as the arguments a shell makes of them;
-# otherwise the test fails saying what.
-function(check_pc_points flags prefix lib_dir what)
+file(GLOB_RECURSE pc "${PREFIX}/*/lista.pc")
+list(LENGTH pc found)
+if(NOT found EQUAL 1)
+  message(FATAL_ERROR "expected one lista.pc under ${PREFIX}, found: ${pc}")
+endif()
+cmake_path(GET pc PARENT_PATH pc_dir)
+cmake_path(GET pc_dir PARENT_PATH lib_dir)
+cmake_path(RELATIVE_PATH lib_dir BASE_DIRECTORY "${PREFIX}")
+set(ENV{PKG_CONFIG_PATH} "${pc_dir}")
+set(ENV{PKG_CONFIG_LIBDIR} "${pc_dir}")
+
+# pkg-config's flags with the options given, in flags.
+function(pkg_config_flags)
+  execute_process(COMMAND "${PKG_CONFIG}" ${ARGN} --cflags --libs lista
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "pkg-config ${ARGN} --cflags --libs lista failed:\n${err}")
+  endif()
+  set(flags "${out}" PARENT_SCOPE)
+endfunction()
+
+# The flags start with -I<prefix>/include -L<prefix>/<lib_dir>, read as the
+# shell reads them; otherwise the test fails saying what.
+function(check_points prefix what)
   separate_arguments(arguments UNIX_COMMAND "${flags}")
   list(SUBLIST arguments 0 2 start)
   if(NOT start STREQUAL "-I${prefix}/include;-L${prefix}/${lib_dir}")
@@ -26,59 +48,9 @@ function(check_pc_points flags prefix lib_dir what)
   endif()
 endfunction()
 
-# Builds app.cpp as `c++ -std=c++20 app.cpp $(pkg-config --cflags --libs
-# lista)` does, given pkg-config's flags, and runs it with the libraries in
-# lib_path.
-function(build_with_pkg_config_flags flags lib_path)
-  separate_arguments(pc_flags UNIX_COMMAND "${flags}")
-  separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
-  separate_arguments(linker_flags UNIX_COMMAND "${LINKER_FLAGS}")
-  set(app "${WORK_DIR}/app")
-  run("${CXX}" ${cxx_flags} -std=c++20 "${consumers}/app.cpp" ${pc_flags} ${linker_flags}
-    -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Werror -o "${app}")
-  set(ENV{LD_LIBRARY_PATH} "${lib_path}")
-  run_app("${app}")
-endfunction()
-
-if(WAY STREQUAL "moved")
-  set(installed "${WORK_DIR}/installed")
-  set(moved "${WORK_DIR}/moved")
-  if(INSTALL)
-    file(COPY "${INSTALL}/" DESTINATION "${installed}")
-  else()
-    set(INSTALL "${installed}")
-    install_lista("${installed}")
-  endif()
-  pkg_config_flags(flags "${installed}")
-  check_pc_points("${flags}" "${INSTALL}" "${lib_dir}"
-    "lista.pc does not name the prefix it was installed to")
-  move_install("${installed}" "${moved}")
-  # On pkg-config's command line, as in lista.pc, a space is escaped.
-  string(REPLACE " " "\\ " escaped_moved "${moved}")
-  set(ways "--define-variable=prefix=${escaped_moved}")
-  if(NOT lib_dir MATCHES "/")
-    list(APPEND ways --define-prefix)
-  endif()
-  foreach(way IN LISTS ways)
-    pkg_config_flags(flags "${moved}" ${way})
-    check_pc_points("${flags}" "${moved}" "${lib_dir}"
-      "pkg-config ${way} does not point into the moved prefix")
-  endforeach()
-  build_with_pkg_config_flags("${flags}" "${moved}/${lib_dir}")
-elseif(WAY STREQUAL "relative")
-  install_lista(stage WORKING_DIRECTORY "${WORK_DIR}")
-  set(prefix "${WORK_DIR}/stage")
-  pkg_config_flags(flags "${prefix}")
-  check_pc_points("${flags}" "${prefix}" "${lib_dir}"
-    "lista.pc of a relative --prefix does not name its absolute prefix")
-  build_with_pkg_config_flags("${flags}" "${prefix}/${lib_dir}")
-elseif(WAY STREQUAL "usr")
-  set(stage "${WORK_DIR}/stage")
-  set(ENV{DESTDIR} "${stage}")
-  install_lista(/usr --component development)
-  unset(ENV{DESTDIR})
-  pkg_config_flags(flags "${stage}")
-  file(STRINGS "${pc_dir}/lista.pc" prefix_line REGEX "^prefix=")
+pkg_config_flags()
+if(USR)
+  file(STRINGS "${pc}" prefix_line REGEX "^prefix=")
   if(NOT prefix_line STREQUAL "prefix=/usr")
     message(FATAL_ERROR "lista.pc of a /usr install says ${prefix_line}")
   endif()
@@ -87,6 +59,61 @@ elseif(WAY STREQUAL "usr")
   if(NOT flag_list STREQUAL "-llista_list;-llista_util")
     message(FATAL_ERROR "lista.pc of a /usr install adds system folders: ${flags}")
   endif()
-else()
-  message(FATAL_ERROR "WAY is moved, relative or usr, not '${WAY}'")
+  return()
 endif()
+
+if(NOT INSTALLED_TO)
+  set(INSTALLED_TO "${PREFIX}")
+endif()
+check_points("${INSTALLED_TO}" "lista.pc does not name the prefix it was installed to")
+if(NOT INSTALLED_TO STREQUAL PREFIX)
+  # On pkg-config's command line, as in lista.pc, a space is escaped.
+  string(REPLACE " " "\\ " escaped "${PREFIX}")
+  set(ways "--define-variable=prefix=${escaped}")
+  if(NOT lib_dir MATCHES "/")
+    list(APPEND ways --define-prefix)
+  endif()
+  foreach(way IN LISTS ways)
+    pkg_config_flags(${way})
+    check_points("${PREFIX}" "pkg-config ${way} does not point into the moved prefix")
+  endforeach()
+endif()
+
+# The page's command lines, each with this build's compiler and flags for
+# its c++ and an output file of its own; the one without eval only where
+# the shell's splitting of pkg-config's answer leaves each path whole.
+file(STRINGS "${DOC}" lines REGEX "^(eval \")?c\\+\\+ .*\\$\\(pkg-config [^)]*\\)")
+if(NOT lines)
+  message(FATAL_ERROR "${DOC} gives no command line that builds with pkg-config")
+endif()
+set(plain_prefix OFF)
+if(PREFIX MATCHES "^[A-Za-z0-9/._+-]+$")
+  set(plain_prefix ON)
+endif()
+if(NOT INSTALLED_TO STREQUAL PREFIX)
+  set(pkg_config_options "--define-variable=prefix=${escaped}")
+endif()
+file(MAKE_DIRECTORY "${WORK_DIR}")
+set(index 0)
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^eval" AND NOT plain_prefix)
+    continue()
+  endif()
+  math(EXPR index "${index} + 1")
+  set(app "${WORK_DIR}/app-${index}")
+  string(REPLACE "c++ " "'${CXX}' ${CXX_FLAGS} ${LINKER_FLAGS} -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Werror -o '${app}' " command "${line}")
+  if(pkg_config_options)
+    string(REPLACE "$(pkg-config " "$(pkg-config '${pkg_config_options}' " command "${command}")
+  endif()
+  execute_process(COMMAND sh -c "${command}" WORKING_DIRECTORY "${APP_DIR}"
+    RESULT_VARIABLE status ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "failed: ${line}\n(sh -c ${command})\n${err}")
+  endif()
+  set(ENV{LD_LIBRARY_PATH} "${PREFIX}/${lib_dir}")
+  execute_process(COMMAND "${app}" RESULT_VARIABLE status OUTPUT_VARIABLE out)
+  if(NOT status EQUAL 0 OR NOT out STREQUAL "[3 , 1 , 4 , 5]\n")
+    message(FATAL_ERROR "built by `${line}`, app exited with ${status} and wrote:\n${out}")
+  endif()
+  message(STATUS "built and ran: ${line}")
+endforeach()

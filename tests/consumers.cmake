@@ -1,90 +1,361 @@
 # SPDX-License-Identifier: MIT
-# The projects of consumer/, built against this build in every way a project
-# takes lista in, and the checks of its installs. Host builds only.
+# Someone else's programs (consumer/), built against this build and its
+# installs, and the checks of those installs; host builds only. A CMake
+# consumer is CMake's own `ctest --build-and-test` of its project; each
+# install is a FIXTURES_SETUP test that the tests of it require. Scripts do
+# only what CMake does not: consumer/meson_autotools.cmake builds a Meson or
+# autotools project, check_installed_package.cmake reads what an install
+# holds, check_pkg_config.cmake reads its lista.pc and builds with it, and
+# consumer/quoted.cmake compares docs/using.md with the projects it quotes.
 
 find_program(LISTA_PKG_CONFIG NAMES pkg-config pkgconf)
+set(consumer_source ${CMAKE_CURRENT_SOURCE_DIR}/consumer)
+set(consumer_scratch ${CMAKE_CURRENT_BINARY_DIR}/consumer)
+set(prefixes ${consumer_scratch}/prefixes)
+set(multiarch_libdir lib/x86_64-linux-gnu)
+if(CMAKE_LIBRARY_ARCHITECTURE)
+  set(multiarch_libdir lib/${CMAKE_LIBRARY_ARCHITECTURE})
+endif()
 
-# A test that runs script (consumer/run.cmake or a check_*.cmake) with this
-# build's generator, configuration, compiler and flags, and any -D options.
-function(add_consumer_test name script)
-  add_test(NAME ${name}
-    COMMAND ${CMAKE_COMMAND}
-      -D SOURCE=${PROJECT_SOURCE_DIR}
-      -D BUILD_DIR=${PROJECT_BINARY_DIR}
-      -D WORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consumer/${name}
-      -D EXPECTED=${report_expected}
-      "-D GENERATOR=${CMAKE_GENERATOR}"
-      "-D MAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}"
-      -D CONFIG=$<CONFIG>
-      -D CXX=${CMAKE_CXX_COMPILER}
-      "-D CXX_FLAGS=${CMAKE_CXX_FLAGS}"
-      "-D LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
-      -D PKG_CONFIG=${LISTA_PKG_CONFIG}
-      -D SHARED=${lista_shared}
-      -D PROCESSOR=${CMAKE_SYSTEM_PROCESSOR}
-      -D MULTIARCH=${CMAKE_LIBRARY_ARCHITECTURE}
-      ${ARGN}
-      -P ${CMAKE_CURRENT_SOURCE_DIR}/${script})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600 SKIP_REGULAR_EXPRESSION "SKIPPED: ")
-endfunction()
+# This build's generator, configuration, compiler and flags, for every CMake
+# build below; ctest_config picks the configuration of a multi-config one.
+get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+set(ctest_config)
+set(build_type -DCMAKE_BUILD_TYPE=$<CONFIG>)
+if(multi_config)
+  set(ctest_config -C $<CONFIG>)
+  set(build_type)
+endif()
+set(this_compiler -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}"
+  "-DCMAKE_EXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
+  "-DCMAKE_SHARED_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}")
+set(generator -G ${CMAKE_GENERATOR} -DCMAKE_MAKE_PROGRAM=${CMAKE_MAKE_PROGRAM})
+set(configure ${generator} ${build_type})
 
-# A project of consumer/ built against lista taken in one way; see run.cmake.
-function(add_project_test name project lista)
-  add_consumer_test(${name} consumer/run.cmake -D PROJECT=${project} -D LISTA=${lista} ${ARGN})
-endfunction()
-
-add_consumer_test(Consumer.TakesListaThroughAddSubdirectory check_guest.cmake
-  -D PROJECT=add-subdirectory)
-add_consumer_test(Consumer.TakesListaThroughFetchContent check_guest.cmake
-  -D PROJECT=fetch-content)
-add_project_test(Consumer.FindsListaInItsBuildTree . build-tree)
-add_consumer_test(Configure.LeavesTheTestsOutWithoutGoogleTestUnlessAskedFor
-  check_tests_optional.cmake)
-add_project_test(Meson.TakesListaSourcesAsACMakeSubproject meson-subproject sources)
-if(LISTA_INSTALL)
-  add_consumer_test(Install.ConsumerFindsTheMovedInstall check_installed_package.cmake)
-  add_project_test(Install.ConsumerOfTheOldestPoliciesFindsTheComponents old-cmake installed)
-  add_project_test(Meson.FindsTheInstallThroughCMakeWithoutModules meson installed
-    -D OPTIONS=-Dlista_method=cmake)
-  add_project_test(Meson.FindsTheInstallThroughCMakeModules meson installed
-    -D OPTIONS=-Dlista_method=cmake-modules)
-  if(LISTA_PKG_CONFIG)
-    add_consumer_test(Install.ConsumerBuildsWithPkgConfigOnTheMovedInstall check_pkg_config.cmake
-      -D WAY=moved)
-    add_consumer_test(Install.PkgConfigOfARelativePrefixNamesItAbsolute check_pkg_config.cmake
-      -D WAY=relative)
-    add_consumer_test(Install.PkgConfigOfAUsrInstallAddsNoSystemFolders check_pkg_config.cmake
-      -D WAY=usr)
-    add_project_test(Meson.FindsTheInstallThroughPkgConfig meson installed
-      -D OPTIONS=-Dlista_method=pkg-config)
-    add_project_test(Autotools.FindsTheInstallThroughPkgCheckModules autotools installed)
-  else()
-    message(STATUS "pkg-config not found: the pkg-config consumer tests are left out "
-      "(to run them: apt-get install pkgconf)")
+# A test of this file: ARGN are add_test's arguments after the name, then
+# any of SETUP <fixture> and REQUIRES <fixtures>.
+function(add_consumer_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SETUP" "REQUIRES")
+  add_test(NAME ${name} ${arg_UNPARSED_ARGUMENTS})
+  set_tests_properties(${name} PROPERTIES LABELS consumer TIMEOUT 600
+    SKIP_REGULAR_EXPRESSION "SKIPPED: " FIXTURES_REQUIRED "consumer_scratch;${arg_REQUIRES}")
+  if(arg_SETUP)
+    set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${arg_SETUP})
   endif()
+endfunction()
+
+# `ctest --build-and-test` of the CMake project source in a fresh cache:
+# OPTIONS go to its configure step, TARGET is built (all unless given) in
+# CONFIG (this build's unless given), TEST is its test step (its own ctest
+# unless given). ARGN as add_consumer_test takes them.
+function(add_build_and_test name source)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TARGET;CONFIG" "OPTIONS;TEST")
+  if(arg_CONFIG)
+    string(REPLACE "$<CONFIG>" ${arg_CONFIG} ctest_config "${ctest_config}")
+    string(REPLACE "$<CONFIG>" ${arg_CONFIG} build_type "${build_type}")
+  endif()
+  if(NOT arg_TEST)
+    set(arg_TEST ${CMAKE_CTEST_COMMAND} ${ctest_config} --output-on-failure)
+  endif()
+  set(target)
+  if(arg_TARGET)
+    set(target --build-target ${arg_TARGET})
+  endif()
+  add_consumer_test(${name}
+    COMMAND ${CMAKE_CTEST_COMMAND} ${ctest_config}
+      --build-and-test ${source} ${consumer_scratch}/${name}
+      --build-generator ${CMAKE_GENERATOR}
+      --build-makeprogram ${CMAKE_MAKE_PROGRAM}
+      ${target}
+      --build-options --fresh ${build_type} ${arg_OPTIONS}
+      --test-command ${arg_TEST}
+    ${arg_UNPARSED_ARGUMENTS})
+endfunction()
+
+# A CMake consumer: the project in consumer/<folder> built with this build's
+# compiler and flags, every warning an error, checks.cmake read after its
+# project() call, GoogleTest hidden; ARGN are further configure options,
+# then what add_consumer_test takes.
+function(add_cmake_consumer name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SETUP;REQUIRES")
+  add_build_and_test(${name} ${consumer_source}/${folder}
+    OPTIONS ${this_compiler} -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+      -DCMAKE_PROJECT_lista_consumer_INCLUDE=${consumer_source}/checks.cmake
+      -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON ${arg_UNPARSED_ARGUMENTS}
+    SETUP ${arg_SETUP} REQUIRES ${arg_REQUIRES})
+endfunction()
+
+# lista built from its sources without its tests (the compiler and flags
+# given in OPTIONS), installed to prefixes/<prefix> as the set-up of
+# fixture; TEST runs after the install (a move, or a check of it).
+function(add_lista_install name prefix fixture)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "CONFIG" "OPTIONS;TEST")
+  if(NOT arg_TEST)
+    set(arg_TEST ${CMAKE_COMMAND} -E true)
+  endif()
+  add_build_and_test(${name} ${PROJECT_SOURCE_DIR} TARGET install CONFIG ${arg_CONFIG}
+    OPTIONS -DLISTA_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=${prefixes}/${prefix} ${arg_OPTIONS}
+    TEST ${arg_TEST} SETUP ${fixture})
+endfunction()
+
+# A project of consumer/ built by Meson or the autotools.
+function(add_other_consumer name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "REQUIRES")
+  add_consumer_test(${name}
+    COMMAND ${CMAKE_COMMAND} -D PROJECT=${consumer_source}/${folder}
+      -D WORK_DIR=${consumer_scratch}/${name} -D CXX=${CMAKE_CXX_COMPILER}
+      "-D CXX_FLAGS=${CMAKE_CXX_FLAGS}" "-D LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
+      ${arg_UNPARSED_ARGUMENTS} -P ${consumer_source}/meson_autotools.cmake
+    REQUIRES ${arg_REQUIRES})
+endfunction()
+
+# Runs the program installed in prefixes/<prefix> against the report, with
+# the environment given (a library path, or none).
+function(add_installed_program_test name prefix environment)
+  add_consumer_test(${name}
+    COMMAND ${CMAKE_COMMAND} -D PROGRAM=${prefixes}/${prefix}/bin/lista
+      -D EXPECTED=${report_expected} -D WORK_DIR=${consumer_scratch}/${name}
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/run_report.cmake
+    ${ARGN})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT_MODIFICATION "${environment}")
+endfunction()
+
+# The scratch prefixes start empty in each run.
+add_test(NAME Consumer.ScratchStartsEmpty COMMAND ${CMAKE_COMMAND} -E rm -rf ${consumer_scratch})
+set_tests_properties(Consumer.ScratchStartsEmpty PROPERTIES
+  LABELS consumer FIXTURES_SETUP consumer_scratch)
+
+# docs/using.md quotes these projects as they stand; and the page's
+# pkg-config command lines are those check_pkg_config.cmake runs.
+set(quoted CMakeLists.txt add-subdirectory/CMakeLists.txt fetch-content/CMakeLists.txt
+  meson/meson.build meson-modules/meson.build meson-pkg-config/meson.build
+  meson-subproject/meson.build autotools/configure.ac autotools/Makefile.am)
+list(TRANSFORM quoted PREPEND tests/consumer/)
+add_consumer_test(Consumer.UsingPageQuotesTheProjectsAsTheyStand
+  COMMAND ${CMAKE_COMMAND} -D DOC=${PROJECT_SOURCE_DIR}/docs/using.md
+    -D SOURCE=${PROJECT_SOURCE_DIR} "-D FILES=${quoted}" -P ${consumer_source}/quoted.cmake)
+
+# lista taken in as a guest, from its sources; and, with WITH_CPACK=ON
+# (configured only), the consumer's CPack keeps its own default version.
+foreach(way IN ITEMS AddSubdirectory FetchContent)
+  string(REGEX REPLACE "([a-z])([A-Z])" "\\1-\\2" folder ${way})
+  string(TOLOWER ${folder} folder)
+  set(sources -DLISTA_SOURCE=${PROJECT_SOURCE_DIR})
+  if(way STREQUAL "FetchContent")
+    # FetchContent's own way to take sources at hand instead of its download.
+    set(sources -DFETCHCONTENT_SOURCE_DIR_LISTA=${PROJECT_SOURCE_DIR})
+  endif()
+  add_cmake_consumer(Consumer.TakesListaThrough${way} ${folder} ${sources}
+    -DBUILD_SHARED_LIBS=${lista_shared})
+  add_consumer_test(Consumer.${way}LeavesCPackItsDefaultVersion
+    COMMAND ${CMAKE_COMMAND} --fresh -S ${consumer_source}/${folder}
+      -B ${consumer_scratch}/${way}-cpack ${configure} ${this_compiler} ${sources}
+      -DCMAKE_PROJECT_lista_consumer_INCLUDE=${consumer_source}/checks.cmake
+      -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DWITH_CPACK=ON)
+endforeach()
+add_cmake_consumer(Consumer.FindsListaInItsBuildTree . -Dlista_DIR=${PROJECT_BINARY_DIR})
+add_other_consumer(Meson.TakesListaSourcesAsACMakeSubproject meson-subproject
+  -D SOURCE=${PROJECT_SOURCE_DIR})
+
+# lista configured on its own without GoogleTest: left to the default, it
+# builds no tests and says so in one line; asked for them, it stops.
+set(alone ${consumer_scratch}/without-gtest)
+add_consumer_test(Configure.WithoutGoogleTestLeavesTheTestsOutSayingSo
+  COMMAND ${CMAKE_COMMAND} --fresh -S ${PROJECT_SOURCE_DIR} -B ${alone} ${generator}
+    ${this_compiler} -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
+  SETUP lista_without_gtest)
+set_tests_properties(Configure.WithoutGoogleTestLeavesTheTestsOutSayingSo PROPERTIES
+  PASS_REGULAR_EXPRESSION "\n-- GoogleTest not found: building without lista's tests \\(to build them: apt-get install libgtest-dev\\)\n.*-- Generating done"
+  FAIL_REGULAR_EXPRESSION "CMake (Error|Warning)|GTest")
+add_consumer_test(Configure.WithoutGoogleTestListsNoTest
+  COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${alone} -N REQUIRES lista_without_gtest)
+set_tests_properties(Configure.WithoutGoogleTestListsNoTest PROPERTIES
+  PASS_REGULAR_EXPRESSION "\nTotal Tests: 0\n")
+add_consumer_test(Configure.WithoutGoogleTestStopsWhenAskedForTheTests
+  COMMAND ${CMAKE_COMMAND} --fresh -S ${PROJECT_SOURCE_DIR} -B ${consumer_scratch}/tests-asked
+    ${generator} ${this_compiler} -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DLISTA_BUILD_TESTS=ON)
+set_tests_properties(Configure.WithoutGoogleTestStopsWhenAskedForTheTests PROPERTIES
+  PASS_REGULAR_EXPRESSION "CMake Error at [^\n]*\n *lista's tests need GoogleTest")
+
+# The README's test command runs every test also where a tool is missing.
+if(NOT LISTA_PKG_CONFIG)
+  message(STATUS "pkg-config not found: the pkg-config consumer tests are left out "
+    "(to run them: apt-get install pkgconf)")
+endif()
+# A check of lista.pc under prefixes/<prefix>: see check_pkg_config.cmake;
+# ARGN are its further -D options, then REQUIRES <fixture>.
+function(add_pkg_config_test name prefix)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "REQUIRES")
+  if(LISTA_PKG_CONFIG)
+    add_consumer_test(${name}
+      COMMAND ${CMAKE_COMMAND} -D PKG_CONFIG=${LISTA_PKG_CONFIG} -D PREFIX=${prefixes}/${prefix}
+        -D CXX=${CMAKE_CXX_COMPILER} "-D CXX_FLAGS=${CMAKE_CXX_FLAGS}"
+        "-D LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}" -D APP_DIR=${consumer_source}
+        -D DOC=${PROJECT_SOURCE_DIR}/docs/using.md -D WORK_DIR=${consumer_scratch}/${name}
+        ${arg_UNPARSED_ARGUMENTS} -P ${CMAKE_CURRENT_SOURCE_DIR}/check_pkg_config.cmake
+      REQUIRES ${arg_REQUIRES})
+  endif()
+endfunction()
+
+if(LISTA_INSTALL)
+  # This build installed, as it is; and installed again and moved.
+  set(install_this ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --config $<CONFIG> --prefix)
+  add_consumer_test(Install.IntoAScratchPrefix
+    COMMAND ${install_this} ${prefixes}/installed SETUP lista_installed)
+  add_consumer_test(Install.IntoAPrefixToMove
+    COMMAND ${install_this} ${prefixes}/to-move SETUP lista_to_move)
+  add_consumer_test(Install.MovesTheInstall
+    COMMAND ${CMAKE_COMMAND} -E rename ${prefixes}/to-move ${prefixes}/moved
+    REQUIRES lista_to_move SETUP lista_moved)
+
+  # The moved install: it holds the public headers, README.md and LICENSE,
+  # its program runs in its new place without a RUNPATH, the CMake consumer
+  # builds against it, and find_package keeps to the package's rules.
+  add_consumer_test(Install.MovedInstallHoldsTheHeadersAndDocs
+    COMMAND ${CMAKE_COMMAND} -D PREFIX=${prefixes}/moved -D HEADERS=ON -D RUNPATH=
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/check_installed_package.cmake
+    REQUIRES lista_moved)
+  add_installed_program_test(Install.MovedProgramRuns moved
+    "LD_LIBRARY_PATH=set:${prefixes}/moved/${CMAKE_INSTALL_LIBDIR}" REQUIRES lista_moved)
+  add_cmake_consumer(Install.ConsumerFindsTheMovedInstall .
+    -DCMAKE_PREFIX_PATH=${prefixes}/moved REQUIRES lista_moved)
+  # find_package(lista <request>) with further options: it succeeds, or
+  # fails saying failure.
+  function(add_find_package_probe name request failure)
+    add_consumer_test(Install.FindPackage${name}
+      COMMAND ${CMAKE_COMMAND} --fresh -S ${consumer_source}/probe
+        -B ${consumer_scratch}/probe-${name} ${configure} ${this_compiler}
+        -DCMAKE_PREFIX_PATH=${prefixes}/moved "-DREQUEST=${request}" ${ARGN}
+      REQUIRES lista_moved)
+    if(failure)
+      string(REPLACE " " "[ \t\r\n]+" failure "CMake Error .*${failure}")
+      set_tests_properties(Install.FindPackage${name} PROPERTIES
+        PASS_REGULAR_EXPRESSION "${failure}")
+    endif()
+  endfunction()
+  add_find_package_probe(RefusesAnotherMajorVersion 2.0
+    "compatible with requested version \"2.0\"")
+  add_find_package_probe(TakesBothComponents "1.0 COMPONENTS list util" "")
+  add_find_package_probe(RefusesAnUnknownComponent "1.0 COMPONENTS list queue"
+    "lista has no component \"queue\"")
+  # One kind installed: lista_SHARED_LIBS asks for it, and asking for the
+  # other one fails; BUILD_SHARED_LIBS only prefers the other one.
+  if(NOT LISTA_BUILD_STATIC_AND_SHARED)
+    set(type STATIC_LIBRARY)
+    set(other shared)
+    set(other_on ON)
+    if(lista_shared)
+      set(type SHARED_LIBRARY)
+      set(other static)
+      set(other_on OFF)
+    endif()
+    add_find_package_probe(GivesTheKindInstalledAskedFor 1.0 ""
+      -Dlista_SHARED_LIBS=${lista_shared} -DEXPECTED_TYPE=${type})
+    add_find_package_probe(GivesTheKindInstalledWhateverBuildSharedLibsPrefers 1.0 ""
+      -DBUILD_SHARED_LIBS=${other_on} -DEXPECTED_TYPE=${type})
+    add_find_package_probe(RefusesTheKindNotInstalled 1.0
+      "which asks for lista's ${other} libraries" -Dlista_SHARED_LIBS=${other_on})
+  endif()
+  add_pkg_config_test(Install.ConsumerBuildsWithPkgConfigOnTheMovedInstall moved
+    -D INSTALLED_TO=${prefixes}/to-move REQUIRES lista_moved)
+
+  # The installed tree as it is, for the consumers of other policies and
+  # other build tools.
+  # CMake 4 takes no project of policies older than 3.5.
+  set(oldest)
+  if(CMAKE_VERSION VERSION_GREATER_EQUAL 4.0)
+    set(oldest -DCMAKE_POLICY_VERSION_MINIMUM=3.5)
+  endif()
+  add_cmake_consumer(Install.ConsumerOfTheOldestPoliciesFindsTheComponents old-cmake
+    -DCMAKE_PREFIX_PATH=${prefixes}/installed ${oldest} REQUIRES lista_installed)
+  foreach(way IN ITEMS CMakeWithoutModules CMakeModules PkgConfig)
+    set(folder meson)
+    if(way STREQUAL "CMakeModules")
+      set(folder meson-modules)
+    elseif(way STREQUAL "PkgConfig")
+      set(folder meson-pkg-config)
+      if(NOT LISTA_PKG_CONFIG)
+        continue()
+      endif()
+    endif()
+    add_other_consumer(Meson.FindsTheInstallThrough${way} ${folder}
+      -D PREFIX=${prefixes}/installed REQUIRES lista_installed)
+  endforeach()
+  if(LISTA_PKG_CONFIG)
+    add_other_consumer(Autotools.FindsTheInstallThroughPkgCheckModules autotools
+      -D PREFIX=${prefixes}/installed REQUIRES lista_installed)
+  endif()
+
+  # An install to a relative --prefix names its absolute place; a /usr
+  # install staged with DESTDIR names no system folder.
+  add_consumer_test(Install.ToARelativePrefix
+    COMMAND ${install_this} consumer/prefixes/relative
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} SETUP lista_relative)
+  add_pkg_config_test(Install.PkgConfigOfARelativePrefixNamesItAbsolute relative
+    REQUIRES lista_relative)
+  add_consumer_test(Install.StagedAsAUsrInstall
+    COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${prefixes}/usr-stage ${install_this} /usr
+      --component development
+    SETUP lista_usr)
+  add_pkg_config_test(Install.PkgConfigOfAUsrInstallAddsNoSystemFolders usr-stage -D USR=ON
+    REQUIRES lista_usr)
 
   # One build of both kinds, installed as a distribution does, then taken
-  # in with each pick; and a shared install that moves with its RUNPATH.
-  add_consumer_test(Install.OneBuildInstallsBothKinds check_both_kinds.cmake
-    -D OBJDUMP=${CMAKE_OBJDUMP})
-  set_tests_properties(Install.OneBuildInstallsBothKinds PROPERTIES FIXTURES_SETUP lista_both_kinds)
-  set(both_kinds ${CMAKE_CURRENT_BINARY_DIR}/consumer/Install.OneBuildInstallsBothKinds/installed)
-  function(add_both_kinds_test name)
-    add_consumer_test(Install.${name} ${ARGN})
-    set_tests_properties(Install.${name} PROPERTIES FIXTURES_REQUIRED lista_both_kinds)
-  endfunction()
-  foreach(pick IN ITEMS Static Shared)
-    string(TOLOWER ${pick} lower)
-    add_both_kinds_test(ConsumerPicksThe${pick}OfBothKinds check_both_kinds.cmake
-      -D PICK=${lower} -D BOTH_KINDS=${both_kinds})
+  # in with each pick.
+  add_lista_install(Install.OneBuildInstallsBothKinds both-kinds lista_both_kinds
+    OPTIONS ${this_compiler} -DLISTA_BUILD_STATIC_AND_SHARED=ON
+      -DCMAKE_INSTALL_LIBDIR=${multiarch_libdir}
+    TEST ${CMAKE_COMMAND} -D PREFIX=${prefixes}/both-kinds -D LIBDIR=${multiarch_libdir}
+      -D BOTH_KINDS=ON -D OBJDUMP=${CMAKE_OBJDUMP} -D RUNPATH=
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/check_installed_package.cmake)
+  add_installed_program_test(Install.ProgramOfBothKindsRuns both-kinds
+    "LD_LIBRARY_PATH=set:${prefixes}/both-kinds/${multiarch_libdir}" REQUIRES lista_both_kinds)
+  foreach(pick IN ITEMS Static Shared Default)
+    set(type SHARED_LIBRARY)
+    set(asked -Dlista_SHARED_LIBS=ON)
+    if(pick STREQUAL "Static")
+      set(type STATIC_LIBRARY)
+      set(asked -Dlista_SHARED_LIBS=OFF)
+    elseif(pick STREQUAL "Default")
+      set(asked)
+    endif()
+    set(name Install.ConsumerPicksThe${pick}OfBothKinds)
+    if(pick STREQUAL "Default")
+      set(name Install.ConsumerGetsTheSharedOfBothKindsByDefault)
+    endif()
+    add_cmake_consumer(${name} . -DCMAKE_PREFIX_PATH=${prefixes}/both-kinds
+      -DCHECK_LISTA_TYPE=${type} ${asked} REQUIRES lista_both_kinds)
+    if(asked)
+      # A consumer's BUILD_SHARED_LIBS alone picks the same kind.
+      string(REPLACE "lista_SHARED_LIBS" "BUILD_SHARED_LIBS" asked "${asked}")
+      add_consumer_test(Install.ConsumersBuildSharedLibsPicksThe${pick}OfBothKinds
+        COMMAND ${CMAKE_COMMAND} --fresh -S ${consumer_source} -B ${consumer_scratch}/${pick}-kind
+          ${configure} ${this_compiler} -DCMAKE_PREFIX_PATH=${prefixes}/both-kinds
+          -DCMAKE_PROJECT_lista_consumer_INCLUDE=${consumer_source}/checks.cmake
+          -DCHECK_LISTA_TYPE=${type} ${asked}
+        REQUIRES lista_both_kinds)
+    endif()
   endforeach()
-  add_both_kinds_test(ConsumerGetsTheSharedOfBothKindsByDefault check_both_kinds.cmake
-    -D PICK=default -D BOTH_KINDS=${both_kinds})
-  if(LISTA_PKG_CONFIG)
-    add_both_kinds_test(PkgConfigFindsTheMovedMultiarchInstall check_pkg_config.cmake
-      -D WAY=moved -D INSTALL=${both_kinds})
-  endif()
-  add_consumer_test(Install.RelocatableProgramRunsFromItsMovedTree check_relocatable.cmake)
+  # That install copied elsewhere, its lista.pc naming the first place.
+  add_consumer_test(Install.CopiesTheBothKindsInstall
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${prefixes}/both-kinds ${prefixes}/both-kinds-moved
+    REQUIRES lista_both_kinds SETUP lista_both_kinds_moved)
+  add_pkg_config_test(Install.PkgConfigFindsTheMovedMultiarchInstall both-kinds-moved
+    -D INSTALLED_TO=${prefixes}/both-kinds REQUIRES lista_both_kinds_moved)
+
+  # A shared install with LISTA_RELOCATABLE, moved: the program runs from
+  # its RUNPATH $ORIGIN/../lib/<multiarch>, with no library path.
+  add_lista_install(Install.RelocatableBuildInstallsAndMoves relocatable lista_relocatable
+    OPTIONS ${this_compiler} -DBUILD_SHARED_LIBS=ON -DLISTA_RELOCATABLE=ON
+      -DCMAKE_INSTALL_LIBDIR=${multiarch_libdir}
+    TEST ${CMAKE_COMMAND} -E rename ${prefixes}/relocatable ${prefixes}/relocatable-moved)
+  add_consumer_test(Install.RelocatableProgramHasItsOriginRunpath
+    COMMAND ${CMAKE_COMMAND} -D PREFIX=${prefixes}/relocatable-moved
+      "-D RUNPATH=$ORIGIN/../${multiarch_libdir}"
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/check_installed_package.cmake
+    REQUIRES lista_relocatable)
+  add_installed_program_test(Install.RelocatableProgramRunsFromItsMovedTree relocatable-moved
+    "LD_LIBRARY_PATH=unset:" REQUIRES lista_relocatable)
 endif()
 
 # The archives of each compiler's Release build, link-time optimised where
@@ -93,10 +364,21 @@ if(LISTA_INSTALL AND NOT CMAKE_CXX_FLAGS)
   find_program(LISTA_GXX g++)
   find_program(LISTA_CLANGXX clang++)
   if(LISTA_GXX AND LISTA_CLANGXX)
-    add_project_test(Install.GccBuildLinkedByClang . other-compiler
-      -D LISTA_CXX=${LISTA_GXX} -D CXX=${LISTA_CLANGXX})
-    add_project_test(Install.ClangBuildLinkedByGcc . other-compiler
-      -D LISTA_CXX=${LISTA_CLANGXX} -D CXX=${LISTA_GXX})
+    set(Gcc_cxx ${LISTA_GXX})
+    set(Clang_cxx ${LISTA_CLANGXX})
+    set(builders Gcc Clang)
+    set(linkers Clang Gcc)
+    foreach(builder linker IN ZIP_LISTS builders linkers)
+      add_lista_install(Install.${builder}ReleaseBuildInstalls ${builder}-release
+        lista_${builder}_release CONFIG Release
+        OPTIONS -DCMAKE_CXX_COMPILER=${${builder}_cxx} -DBUILD_SHARED_LIBS=${lista_shared})
+      add_build_and_test(Install.${builder}BuildLinkedBy${linker} ${consumer_source} CONFIG Release
+        OPTIONS -DCMAKE_CXX_COMPILER=${${linker}_cxx}
+          -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
+          -DCMAKE_PROJECT_lista_consumer_INCLUDE=${consumer_source}/checks.cmake
+          -DCMAKE_PREFIX_PATH=${prefixes}/${builder}-release
+        REQUIRES lista_${builder}_release)
+    endforeach()
   else()
     message(STATUS "g++ and clang++ not both found: the tests that link one's build with the "
       "other are left out (to run them: apt-get install g++ clang)")
