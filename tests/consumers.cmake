@@ -25,7 +25,8 @@ function(add_consumer_test name script)
       -D MULTIARCH=${CMAKE_LIBRARY_ARCHITECTURE}
       ${ARGN}
       -P ${CMAKE_CURRENT_SOURCE_DIR}/${script})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600 SKIP_REGULAR_EXPRESSION "SKIPPED: ")
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600 SKIP_REGULAR_EXPRESSION "SKIPPED: "
+    LABELS consumer)
 endfunction()
 
 # A project of consumer/ built against lista taken in one way; see run.cmake.
