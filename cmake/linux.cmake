@@ -1,39 +1,37 @@
 # SPDX-License-Identifier: MIT
 # Cross-build for Linux on another CPU with Debian's cross compiler
-# <triple>-g++ (package g++-<triple>) and its sysroot /usr/<triple>. Tests,
-# when built, run under qemu-user:
+# <triple>-g++ (package g++-<triple>) and its sysroot /usr/<triple>, the
+# triple given as LISTA_CROSS_TRIPLE (the linux preset takes it from the
+# environment). Tests, when built, run under qemu-user:
 #
-#   <LISTA_CROSS_EMULATOR> -L /usr/<triple> <program>
+#   qemu-<cpu> -L /usr/<triple> <program>
 #
-# Each linux-<cpu> preset gives the three values (cmake --workflow --preset
-# linux-s390x); another CPU takes them on the configure line:
-#
-#   -D LISTA_CROSS_TRIPLE=s390x-linux-gnu    the compiler's prefix
-#   -D LISTA_CROSS_PROCESSOR=s390x           CMAKE_SYSTEM_PROCESSOR
-#   -D LISTA_CROSS_EMULATOR=qemu-s390x       the qemu-user program
-#
-# -D CMAKE_CROSSCOMPILING_EMULATOR=... on the configure line takes the
-# emulator's place (for example env, on a machine that runs the foreign
-# binaries through binfmt).
+# where <cpu> is the triple's first field as qemu names it (i386 for i686,
+# arm for any 32-bit ARM, ppc64le, ppc64 and ppc for POWER).
+# -D CMAKE_CROSSCOMPILING_EMULATOR=... on the configure line takes qemu's
+# place (for example env, on a machine that runs the foreign binaries
+# through binfmt).
 
-set(lista_cross_settings LISTA_CROSS_TRIPLE LISTA_CROSS_PROCESSOR LISTA_CROSS_EMULATOR)
-foreach(setting IN LISTS lista_cross_settings)
-  if(NOT ${setting})
-    message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE} needs -D ${setting}=...; "
-      "the linux-<cpu> presets give it")
-  endif()
-endforeach()
-# The projects try_compile makes read this file again, with these values.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ${lista_cross_settings})
+if(NOT LISTA_CROSS_TRIPLE)
+  message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE} needs the triple of Debian's cross compiler, "
+    "for example: LISTA_CROSS_TRIPLE=s390x-linux-gnu cmake --workflow --preset linux")
+endif()
+# The projects try_compile makes read this file again, with this value.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES LISTA_CROSS_TRIPLE)
 list(REMOVE_DUPLICATES CMAKE_TRY_COMPILE_PLATFORM_VARIABLES)
 
 include(${CMAKE_CURRENT_LIST_DIR}/ListaCross.cmake)
 
+string(REGEX MATCH "^[^-]+" lista_cross_cpu ${LISTA_CROSS_TRIPLE})
 set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR ${LISTA_CROSS_PROCESSOR})
+set(CMAKE_SYSTEM_PROCESSOR ${lista_cross_cpu})
+
+string(REGEX REPLACE "^i[3-6]86$" "i386" lista_qemu_cpu ${lista_cross_cpu})
+string(REGEX REPLACE "^arm.*$" "arm" lista_qemu_cpu ${lista_qemu_cpu})
+string(REGEX REPLACE "^powerpc" "ppc" lista_qemu_cpu ${lista_qemu_cpu})
 
 lista_cross_compilers(${LISTA_CROSS_TRIPLE}-g++ g++-${LISTA_CROSS_TRIPLE})
-find_program(LISTA_QEMU ${LISTA_CROSS_EMULATOR})
+find_program(LISTA_QEMU qemu-${lista_qemu_cpu})
 if(LISTA_QEMU)
   lista_cross_emulator(${LISTA_QEMU} -L /usr/${LISTA_CROSS_TRIPLE})
 endif()

@@ -75,11 +75,11 @@ inline std::string_view broken_invariant(const List& list) {
 
 // The values of list from head to tail. The list must keep its invariants.
 inline std::vector<std::int32_t> values_of(const List& list) {
-    std::vector<std::int32_t> values;
+    std::vector<std::int32_t> in_order;
     for (const Node* node = list.head; node != nullptr; node = node->next) {
-        values.push_back(node->value);
+        in_order.push_back(node->value);
     }
-    return values;
+    return in_order;
 }
 
 // The nodes of list from head to tail, to tell whether an operation kept or
