@@ -99,9 +99,9 @@ inline std::ostream& operator<<(std::ostream& out, const Operation& operation) {
 // The rows for which keep(row) holds, in the table's order.
 template <typename Keep>
 std::vector<Operation> operations_where(Keep keep) {
-    std::vector<Operation> kept;
-    std::ranges::copy_if(kOperations, std::back_inserter(kept), keep);
-    return kept;
+    std::vector<Operation> rows;
+    std::ranges::copy_if(kOperations, std::back_inserter(rows), keep);
+    return rows;
 }
 
 // Arguments that are the same at every call.
