@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 std::vector<support::Operation> operations_checked(std::initializer_list<support::Checked> kinds) {
     return support::operations_where([kinds](const support::Operation& operation) {
-        return std::ranges::find(kinds, operation.checked) != kinds.end();
+        return std::find(kinds.begin(), kinds.end(), operation.checked) != kinds.end();
     });
 }
 

@@ -56,9 +56,9 @@ TEST(Operations, TableHasARowForEveryExportedOperationOfAList) {
         << LISTA_EXPORTS_LIST << " is unreadable or lists no operation of a list";
     for (const auto& [name, signature] : exported) {
         const std::string_view wanted = name;
-        const bool has_row = std::ranges::any_of(
-            support::kOperations,
-            [wanted](const support::Operation& row) { return row.name == wanted; });
+        const bool has_row =
+            std::any_of(support::kOperations.begin(), support::kOperations.end(),
+                        [wanted](const support::Operation& row) { return row.name == wanted; });
         EXPECT_TRUE(has_row) << name << " (" << signature
                              << ") is exported and takes a list but has no row in "
                                 "tests/support/include/support/operations.hpp";

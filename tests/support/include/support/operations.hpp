@@ -100,7 +100,7 @@ inline std::ostream& operator<<(std::ostream& out, const Operation& operation) {
 template <typename Keep>
 std::vector<Operation> operations_where(Keep keep) {
     std::vector<Operation> rows;
-    std::ranges::copy_if(kOperations, std::back_inserter(rows), keep);
+    std::copy_if(kOperations.begin(), kOperations.end(), std::back_inserter(rows), keep);
     return rows;
 }
 
