@@ -6,7 +6,9 @@
 #   sh lista-wine-gtest.sh WINE PROGRAM ARGUMENTS...
 #
 # with two exceptions, each said on standard error, for Wine failing around
-# a program that did its work or never ran:
+# a program that did its work or never ran, and one addition: a fault that
+# Wine reports ("wine: Unhandled page fault ...") fails the run, whatever
+# status the 64-bit loader gives it (it gives a null access 0).
 #
 # - Every GoogleTest binary for Windows has a second thread, which
 #   GoogleTest starts to watch the main thread end. When the process exits,
@@ -40,6 +42,9 @@ if [ "$status" = 139 ] &&
     ! grep -q '^\[  FAILED  \]' "$out"; then
     echo "lista-wine-gtest: Wine's process exit ended in SIGSEGV after the binary reported no failure" >&2
     status=0
+fi
+if [ "$status" = 0 ] && grep -q '^wine: Unhandled ' "$err"; then
+    status=1
 fi
 rm -f "$out" "$err"
 exit "$status"
