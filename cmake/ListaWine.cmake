@@ -21,6 +21,11 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   list(APPEND lista_wine_environment WINEARCH=win32)
 endif()
 
+# GoogleTest binaries run through lista-wine-gtest.sh, which judges a
+# run whose Wine process exit crashed by what the binary reported.
+set(lista_wine_gtest_emulator
+  sh ${CMAKE_CURRENT_LIST_DIR}/lista-wine-gtest.sh ${CMAKE_CROSSCOMPILING_EMULATOR})
+
 find_program(LISTA_WINESERVER NAMES wineserver64 wineserver32 wineserver HINTS ${lista_wine_dir})
 if(NOT EXISTS ${LISTA_WINEPREFIX}/system.reg)
   message(STATUS "Making the Wine prefix ${LISTA_WINEPREFIX}")

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The global operator new of lista_failing_new, the program built once more
 // for the memory-exhausted tests: when LISTA_FAIL_ALLOCATION is N (1 or
-// more), the N-th allocation of the process fails with std::bad_alloc, and so
-// does every allocation after it, as when memory stays exhausted.
+// more), the N-th allocation of the process fails, and so does every
+// allocation after it, as when memory stays exhausted. A failed allocation
+// calls the new handler, as the standard library's operator new does, until
+// the handler ends the program; without a handler it aborts, as a build
+// without exceptions does.
 
 #include <cstddef>
 #include <cstdlib>
@@ -24,14 +27,20 @@ std::size_t attempts = 0;
 void* operator new(std::size_t size) {
     static const std::size_t fail_from = first_failure();
     ++attempts;
-    if (fail_from != 0 && attempts >= fail_from) {
-        throw std::bad_alloc{};
+    const bool fails = fail_from != 0 && attempts >= fail_from;
+    for (;;) {
+        if (!fails) {
+            void* block = std::malloc(size == 0 ? 1 : size);  // NOLINT(cppcoreguidelines-no-malloc)
+            if (block != nullptr) {
+                return block;
+            }
+        }
+        const std::new_handler handler = std::get_new_handler();
+        if (handler == nullptr) {
+            std::abort();
+        }
+        handler();
     }
-    void* block = std::malloc(size == 0 ? 1 : size);  // NOLINT(cppcoreguidelines-no-malloc)
-    if (block == nullptr) {
-        throw std::bad_alloc{};
-    }
-    return block;
 }
 
 void operator delete(void* block) noexcept {

@@ -9,8 +9,6 @@
 #include <iostream>
 #include <new>
 
-#include <lista/list/checks.hpp>
-
 #include "lista/driver/report.hpp"
 
 namespace {
@@ -25,20 +23,12 @@ void complain(const char* what, int cause) {
     }
 }
 
-// Runs the self-test on standard output. Returns false, after saying so,
-// when memory ran out (lines already written stay as they are).
-bool run_report() {
-#if LISTA_EXCEPTIONS_ON
-    try {
-        lista::run_list_tests(std::cout);
-    } catch (const std::bad_alloc&) {
-        complain("memory exhausted", 0);
-        return false;
-    }
-#else
-    lista::run_list_tests(std::cout);
-#endif
-    return true;
+// What operator new calls when it cannot allocate, in a build with or without
+// exceptions: says so and ends the program with status 1. What was written
+// of the report stays as it is, the start of the report.
+[[noreturn]] void memory_exhausted() {
+    complain("memory exhausted", 0);
+    std::exit(EXIT_FAILURE);
 }
 
 // Flushes and closes standard output. Returns false, after saying so, when a
@@ -65,7 +55,7 @@ bool close_output() {
 int main() {
     // What a failed write leaves in errno names its cause.
     errno = 0;
-    const bool complete = run_report();
-    const bool delivered = close_output();
-    return complete && delivered ? EXIT_SUCCESS : EXIT_FAILURE;
+    std::set_new_handler(memory_exhausted);
+    lista::run_list_tests(std::cout);
+    return close_output() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
