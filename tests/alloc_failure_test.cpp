@@ -90,6 +90,14 @@ support::FixedArguments some_arguments() {
     return support::FixedArguments{2, 0};
 }
 
+// One operation of the table on one of those lists, and its test's name.
+using Call = std::tuple<support::Operation, std::vector<std::int32_t>>;
+
+std::string call_name(const ::testing::TestParamInfo<Call>& info) {
+    return support::camel_case(std::get<0>(info.param).name) + "_ListOf" +
+           std::to_string(std::get<1>(info.param).size());
+}
+
 // The tests down to Ownership watch an exception leave an operation; a build
 // without exceptions has none to watch.
 #if LISTA_EXCEPTIONS_ON
@@ -108,9 +116,7 @@ TEST(CreateNodeFailure, ThrowsBadAllocAndLeaksNothing) {
 
 // Each operation of the table that allocates, its first allocation failed,
 // on lists of each length.
-using FailedCall = std::tuple<support::Operation, std::vector<std::int32_t>>;
-
-class OperationFailure : public ::testing::TestWithParam<FailedCall> {};
+class OperationFailure : public ::testing::TestWithParam<Call> {};
 
 TEST_P(OperationFailure, ThrowsBadAllocAndLeavesTheListUnalteredAndUsable) {
     const auto& [operation, values] = GetParam();
@@ -145,10 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, OperationFailure,
                                                     return operation.allocates;
                                                 })),
                                             ::testing::ValuesIn(kListsOfEachLength)),
-                         [](const ::testing::TestParamInfo<FailedCall>& info) {
-                             return support::camel_case(std::get<0>(info.param).name) + "_ListOf" +
-                                    std::to_string(std::get<1>(info.param).size());
-                         });
+                         call_name);
 
 // A real one-node list whose count claims the largest int32: one more would
 // overflow it, so push_back must refuse before it allocates a node.
@@ -201,8 +204,6 @@ TEST(Ownership, EachOperationAllocatesAndFreesExactlyWhatItOwns) {
 // Each operation of the table allocates only where its row says it may, and
 // leaves the list as it was where its row says it never alters it. A call
 // that allocates where its row says it does not fails that allocation.
-using Call = std::tuple<support::Operation, std::vector<std::int32_t>>;
-
 class OperationRow : public ::testing::TestWithParam<Call> {};
 
 TEST_P(OperationRow, AllocatesAndAltersTheListOnlyAsItsRowSays) {
@@ -234,10 +235,7 @@ TEST_P(OperationRow, AllocatesAndAltersTheListOnlyAsItsRowSays) {
 INSTANTIATE_TEST_SUITE_P(Operations, OperationRow,
                          ::testing::Combine(::testing::ValuesIn(support::kOperations),
                                             ::testing::ValuesIn(kListsOfEachLength)),
-                         [](const ::testing::TestParamInfo<Call>& info) {
-                             return support::camel_case(std::get<0>(info.param).name) + "_ListOf" +
-                                    std::to_string(std::get<1>(info.param).size());
-                         });
+                         call_name);
 
 struct Shape {
     const char* name;
