@@ -9,7 +9,11 @@
 ///     for (std::int32_t& value : values(list)) {
 ///         value *= 2;  // writes through to the node
 ///     }
-///     const bool has_seven = std::ranges::find(values(list), 7) != values(list).end();
+///     const auto view = values(list);
+///     const bool has_seven = std::find(view.begin(), view.end(), 7) != view.end();
+///
+/// (std::ranges::find(values(list), 7) as well, where the standard library
+/// has the std::ranges algorithms: the libc++ 14 of Debian 12 does not.)
 ///
 /// values(list) is a view: it holds only the list pointer, copies in O(1),
 /// and yields every stored value from head to tail, a stored NO_VALUE
