@@ -5,36 +5,25 @@
 #
 #   sh lista-wine-gtest.sh WINE PROGRAM ARGUMENTS...
 #
-# with two exceptions, each said on standard error, for Wine failing around
-# a program that did its work or never ran, and one addition: a fault that
-# Wine reports ("wine: Unhandled page fault ...") fails the run, whatever
-# status the 64-bit loader gives it (it gives a null access 0).
+# with one exception, said on standard error, for Wine failing around a
+# program that did its work, and one addition: a fault that Wine reports
+# ("wine: Unhandled page fault ...") fails the run, whatever status the
+# 64-bit loader gives it (it gives a null access 0).
 #
-# - Every GoogleTest binary for Windows has a second thread, which
-#   GoogleTest starts to watch the main thread end. When the process exits,
-#   Wine 8.0 stops that thread with a signal, and now and then the handler
-#   faults in NtCurrentTeb: the loader dies of SIGSEGV after the binary has
-#   reported. A fault in the program's own code never ends the loader by a
-#   signal (Wine makes it an exception and an exit status), so a run that
-#   ends by SIGSEGV after GoogleTest's closing summary, with no test failed,
-#   has the status the binary reported: 0.
-# - Now and then, on a busy machine, Wine ends a run with status 1 and
-#   nothing written. A GoogleTest binary says why it fails, and a fault
-#   ends it with Wine's message on standard error, so such a run is made
-#   once more.
+# Every GoogleTest binary for Windows has a second thread, which GoogleTest
+# starts to watch the main thread end. When the process exits, Wine 8.0
+# stops that thread with a signal, and now and then the handler faults in
+# NtCurrentTeb: the loader dies of SIGSEGV after the binary has reported. A
+# fault in the program's own code never ends the loader by a signal (Wine
+# makes it an exception and an exit status), so a run that ends by SIGSEGV
+# after GoogleTest's closing summary, with no test failed, has the status
+# the binary reported: 0.
 set -u
 wine=$1
 shift
 out=$(mktemp) && err=$(mktemp) || exit 1
-run() {
-    "$wine" "$@" >"$out" 2>"$err"
-    status=$?
-}
-run "$@"
-if [ "$status" = 1 ] && [ ! -s "$out" ] && [ ! -s "$err" ]; then
-    echo "lista-wine-gtest: Wine ended the run with status 1 and nothing written; running it again" >&2
-    run "$@"
-fi
+"$wine" "$@" >"$out" 2>"$err"
+status=$?
 cat "$out"
 cat "$err" >&2
 if [ "$status" = 139 ] &&

@@ -5,6 +5,7 @@
 #   cmake --workflow --preset windows-x86
 #
 # Needs Debian's g++-mingw-w64-i686-posix, and for the tests wine32:i386
+# and wine32-preloader:i386
 # (after dpkg --add-architecture i386).
 
 set(LISTA_MINGW_PROCESSOR x86)

@@ -4,7 +4,8 @@
 #
 #   cmake --workflow --preset windows
 #
-# Needs Debian's g++-mingw-w64-x86-64-posix, and wine64 for the tests.
+# Needs Debian's g++-mingw-w64-x86-64-posix, and wine64 and
+# wine64-preloader for the tests.
 
 set(LISTA_MINGW_PROCESSOR x86_64)
 set(LISTA_MINGW_TRIPLE x86_64-w64-mingw32)
