@@ -10,25 +10,24 @@
 list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 lista_wine)
 get_filename_component(lista_wine_dir ${lista_wine} DIRECTORY)
 
-# Wine starts a program through its preloader, looked for beside the
-# loader (wine64-preloader beside wine64, wine-preloader beside wine),
-# which keeps the addresses Windows fixes free. Debian ships it apart, and
-# without it the x64 loader's heap now and then already holds Windows'
-# shared user data address: Wine ends with status 1, nothing written,
-# before the program starts (CONTRIBUTING.md says more).
+# Wine's loaders (wine64, wine) start a program through the preloader
+# beside them (wine64-preloader, wine-preloader), which keeps the addresses
+# Windows fixes free. Debian ships it apart, and without it the x64
+# loader's heap now and then already holds Windows' shared user data
+# address: Wine ends with status 1, nothing written, before the program
+# starts (CONTRIBUTING.md says more). A script that starts a loader, such as
+# Debian's /usr/bin/wine, is not looked into.
 file(REAL_PATH ${lista_wine} lista_wine_real)
+get_filename_component(lista_wine_loader ${lista_wine_real} NAME)
 get_filename_component(lista_wine_real_dir ${lista_wine_real} DIRECTORY)
-if(lista_wine_real MATCHES "64$")
-  set(lista_wine_preloader wine64-preloader)
-  set(lista_wine_preloader_package wine64-preloader)
-else()
-  set(lista_wine_preloader wine-preloader)
-  set(lista_wine_preloader_package wine32-preloader:i386)
-endif()
-if(EXISTS ${lista_wine_real} AND NOT EXISTS ${lista_wine_real_dir}/${lista_wine_preloader})
-  message(FATAL_ERROR "Wine's preloader ${lista_wine_real_dir}/${lista_wine_preloader} "
+set(lista_wine_preloader_package_wine64 wine64-preloader)
+set(lista_wine_preloader_package_wine wine32-preloader:i386)
+if(DEFINED lista_wine_preloader_package_${lista_wine_loader} AND EXISTS ${lista_wine_real}
+    AND NOT EXISTS ${lista_wine_real_dir}/${lista_wine_loader}-preloader)
+  message(FATAL_ERROR "Wine's preloader ${lista_wine_real_dir}/${lista_wine_loader}-preloader "
     "is missing: without it Wine now and then ends a test with status 1 before "
-    "the test starts. Install it with: apt-get install ${lista_wine_preloader_package}")
+    "the test starts. Install it with: "
+    "apt-get install ${lista_wine_preloader_package_${lista_wine_loader}}")
 endif()
 
 set(LISTA_WINEPREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
