@@ -6,7 +6,7 @@
 # compiler line must abort on a breached precondition.
 #
 #   cmake -D TOOLCHAIN=<gnu|libcxx|libcxx-hardening> -D INCLUDE=<lista's src>
-#         -D WORK_DIR=<scratch> -P check_switches.cmake
+#         -D WORK_DIR=<scratch> [-D LIBCXX_PREFIX=<a libc++ prefix>] -P check_switches.cmake
 #
 # gnu is g++ with libstdc++; libcxx is clang++ with libc++; libcxx-hardening
 # is the newest clang++ whose libc++ has hardening modes (LLVM 18 and later).
@@ -68,6 +68,11 @@ elseif(TOOLCHAIN STREQUAL "libcxx")
   endif()
 elseif(TOOLCHAIN STREQUAL "libcxx-hardening")
   set(base_flags -stdlib=libc++)
+  if(LIBCXX_PREFIX)
+    # A libc++ unpacked beside the installed one, which it need not replace.
+    set(base_flags -stdlib=libc++ -nostdinc++ -isystem "${LIBCXX_PREFIX}/include/c++/v1"
+      "-L${LIBCXX_PREFIX}/lib" "-Wl,-rpath,${LIBCXX_PREFIX}/lib" -Wno-unused-command-line-argument)
+  endif()
   file(WRITE "${WORK_DIR}/modes.cpp" "#include <cstdio>\n#ifndef _LIBCPP_HARDENING_MODE_NONE\n#error\n#endif\n")
   foreach(version RANGE 30 18 -1)
     find_program(cxx NAMES clang++-${version} NO_CACHE)
@@ -82,7 +87,9 @@ elseif(TOOLCHAIN STREQUAL "libcxx-hardening")
   if(NOT cxx)
     message("SKIPPED: no clang++ with a libc++ that has hardening modes (LLVM 18 or later; "
       "Debian 12's own libc++ 14 has none); to run: apt-get install clang-19 libc++-19-dev "
-      "libc++abi-19-dev, which on Debian 12 replaces libc++-14-dev")
+      "libc++abi-19-dev, which on Debian 12 replaces libc++-14-dev, or unpack libc++-19-dev, "
+      "libc++abi-19-dev, libc++1-19, libc++abi1-19 and libunwind-19 with dpkg -x and give "
+      "-D LIBCXX_PREFIX=<root>/usr/lib/llvm-19")
     return()
   endif()
 else()
