@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Someone else's programs (consumer/), built against this build and its
-# installs, and the checks of those installs; host builds only. A CMake
+# installs, and the checks of those installs; host builds, and in a Windows
+# tree the consumer against that tree's own install, under Wine. A CMake
 # consumer is CMake's own `ctest --build-and-test` of its project; each
 # install is a FIXTURES_SETUP test that the tests of it require. Scripts do
 # only what CMake does not: consumer/meson_autotools.cmake builds a Meson or
