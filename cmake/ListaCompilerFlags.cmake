@@ -14,7 +14,9 @@
 # Imported or bundled third-party code (GoogleTest, Google Benchmark) keeps
 # its own settings. Every probe result is cached under a LISTA_ name.
 
+include(CMakePushCheckState)
 include(CheckCXXCompilerFlag)
+include(CheckCXXSourceCompiles)
 include(CheckIPOSupported)
 include(CheckLinkerFlag)
 
@@ -55,6 +57,46 @@ if(NOT DEFINED CMAKE_INTERPROCEDURAL_OPTIMIZATION)
   endif()
 endif()
 
+# lista_stack_protector_runtime: the library that code compiled with
+# -fstack-protector-strong needs where the toolchain does not link it into
+# every program (MinGW-w64's libssp, which GCC adds only to a link given the
+# flag), or nothing. The probe compiles a protected function and links it
+# as a user's program is linked, without the flag: CMAKE_REQUIRED_DEFINITIONS
+# reach the compile alone. lista's static libraries of a hardened build pass
+# that library on (lista_own_target, lista.pc), so that a program linking
+# them needs no flag of its own.
+set(lista_stack_protector_runtime)
+macro(lista_probe_stack_protector_runtime)
+  if("-fstack-protector-strong" IN_LIST lista_hardening_compile_flags)
+    cmake_push_check_state(RESET)
+    set(CMAKE_REQUIRED_DEFINITIONS -fstack-protector-strong)
+    check_cxx_source_compiles([[
+      static void fill(volatile char* data, int size) {
+          for (int at = 0; at < size; ++at) {
+              data[at] = static_cast<char>(at);
+          }
+      }
+      int main(int argc, char**) {
+          volatile char buffer[64];
+          fill(buffer, 64);
+          return buffer[argc % 64];
+      }]] LISTA_STACK_PROTECTOR_LINKS_ALONE)
+    cmake_pop_check_state()
+    if(NOT LISTA_STACK_PROTECTOR_LINKS_ALONE)
+      set(lista_stack_protector_runtime ssp)
+    endif()
+  endif()
+endmacro()
+
+# Whether lista's own code may be built hardened: in an optimised build
+# type, or in any configuration of a multi-config generator.
+get_property(lista_multi_config_generator GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+string(TOUPPER "${CMAKE_BUILD_TYPE}" lista_build_type)
+set(lista_hardened_build OFF)
+if(lista_multi_config_generator OR lista_build_type MATCHES "^(RELEASE|RELWITHDEBINFO|MINSIZEREL)$")
+  set(lista_hardened_build ON)
+endif()
+
 # Hardening flags, each kept only when this toolchain takes it without a
 # diagnostic, so that a toolchain lacking one still builds.
 set(lista_hardening_compile_flags)
@@ -91,6 +133,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   if(NOT user_flags MATCHES "_FORTIFY_SOURCE")
     list(APPEND lista_hardening_compile_flags -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
   endif()
+  lista_probe_stack_protector_runtime()
   foreach(flag IN ITEMS "LINKER:-z,relro" "LINKER:-z,now")
     string(MAKE_C_IDENTIFIER "LISTA_HAS_${flag}" result)
     check_linker_flag(CXX "${flag}" ${result})
@@ -219,6 +262,10 @@ function(lista_own_target target)
   endif()
   if(type STREQUAL "EXECUTABLE")
     lista_link_time_optimised(${target})
+  endif()
+  # A static library passes it on as $<LINK_ONLY:...>, to be linked after it.
+  if(type STREQUAL "STATIC_LIBRARY" AND lista_hardened_build AND lista_stack_protector_runtime)
+    target_link_libraries(${target} PRIVATE ${lista_stack_protector_runtime})
   endif()
   lista_reproducible(${target})
 endfunction()

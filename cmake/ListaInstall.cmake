@@ -98,6 +98,34 @@ set(lista_pc_cflags "")
 if(LISTA_ASSERTIONS)
   set(lista_pc_cflags " -DLISTA_ASSERTIONS=1")
 endif()
+# Where both kinds are installed, -l<name> links the shared libraries,
+# which the linker prefers. A Windows DLL is linked through its import
+# library, which lista.pc names by its file (-l:liblista_list.dll.a), so
+# that a program which links its own runtime statically (-static, as
+# lista's toolchain files do) links the DLLs all the same. The runtime of
+# the stack protector that the static libraries need, where the toolchain
+# does not bring it to every link (lista_stack_protector_runtime), follows
+# them: in Libs when they are the only kind, in Libs.private when
+# `pkg-config --static` asks for them.
+set(lista_pc_libs "")
+foreach(name IN ITEMS list util)
+  if("shared" IN_LIST lista_kinds AND CMAKE_IMPORT_LIBRARY_SUFFIX)
+    string(APPEND lista_pc_libs
+      " -l:${CMAKE_IMPORT_LIBRARY_PREFIX}lista_${name}${CMAKE_IMPORT_LIBRARY_SUFFIX}")
+  else()
+    string(APPEND lista_pc_libs " -llista_${name}")
+  endif()
+endforeach()
+set(lista_pc_libs_private "")
+if("static" IN_LIST lista_kinds AND lista_hardened_build AND lista_stack_protector_runtime)
+  list(TRANSFORM lista_stack_protector_runtime PREPEND " -l" OUTPUT_VARIABLE runtime)
+  list(JOIN runtime "" runtime)
+  if("shared" IN_LIST lista_kinds)
+    set(lista_pc_libs_private "\nLibs.private:${runtime}")
+  else()
+    string(APPEND lista_pc_libs "${runtime}")
+  endif()
+endif()
 set(lista_pc_template ${PROJECT_BINARY_DIR}/lista.pc.in)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/lista.pc.in ${lista_pc_template} @ONLY)
 install(CODE "

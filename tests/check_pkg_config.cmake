@@ -8,12 +8,16 @@
 #                where lista.pc lies two folders below the prefix (a libdir
 #                of one folder, such as lib), point into it. app.cpp (in
 #                APP_DIR) then builds with the command lines docs/using.md
-#                (DOC) gives, run by the shell, and runs.
+#                (DOC) gives for the compiler PAGE_CXX (c++ unless given),
+#                run by the shell with CXX in its place, and runs, under
+#                EMULATOR where given.
 #
 #   cmake -D PKG_CONFIG=<pkg-config> -D PREFIX=<install> [-D USR=ON]
 #         [-D INSTALLED_TO=<prefix>] -D CXX=<compiler> [-D CXX_FLAGS=...]
-#         [-D LINKER_FLAGS=...] -D APP_DIR=<folder> -D DOC=<using.md>
-#         -D WORK_DIR=<scratch> -P check_pkg_config.cmake
+#         [-D LINKER_FLAGS=...] [-D PAGE_CXX=<compiler on the page>]
+#         [-D EMULATOR=<program>...] [-D EXECUTABLE_SUFFIX=.exe]
+#         -D APP_DIR=<folder> -D DOC=<using.md> -D WORK_DIR=<scratch>
+#         -P check_pkg_config.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(GLOB_RECURSE pc "${PREFIX}/*/lista.pc")
@@ -82,7 +86,11 @@ endif()
 # The page's command lines, each with this build's compiler and flags for
 # its c++ and an output file of its own; the one without eval only where
 # the shell's splitting of pkg-config's answer leaves each path whole.
-file(STRINGS "${DOC}" lines REGEX "^(eval \")?c\\+\\+ .*\\$\\(pkg-config [^)]*\\)")
+if(NOT PAGE_CXX)
+  set(PAGE_CXX c++)
+endif()
+string(REPLACE "+" "\\+" page_cxx "${PAGE_CXX}")
+file(STRINGS "${DOC}" lines REGEX "^(eval \")?${page_cxx} .*\\$\\(pkg-config [^)]*\\)")
 if(NOT lines)
   message(FATAL_ERROR "${DOC} gives no command line that builds with pkg-config")
 endif()
@@ -100,8 +108,8 @@ foreach(line IN LISTS lines)
     continue()
   endif()
   math(EXPR index "${index} + 1")
-  set(app "${WORK_DIR}/app-${index}")
-  string(REPLACE "c++ " "'${CXX}' ${CXX_FLAGS} ${LINKER_FLAGS} -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Werror -o '${app}' " command "${line}")
+  set(app "${WORK_DIR}/app-${index}${EXECUTABLE_SUFFIX}")
+  string(REPLACE "${PAGE_CXX} " "'${CXX}' ${CXX_FLAGS} ${LINKER_FLAGS} -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Werror -o '${app}' " command "${line}")
   if(pkg_config_options)
     string(REPLACE "$(pkg-config " "$(pkg-config '${pkg_config_options}' " command "${command}")
   endif()
@@ -111,7 +119,9 @@ foreach(line IN LISTS lines)
     message(FATAL_ERROR "failed: ${line}\n(sh -c ${command})\n${err}")
   endif()
   set(ENV{LD_LIBRARY_PATH} "${PREFIX}/${lib_dir}")
-  execute_process(COMMAND "${app}" RESULT_VARIABLE status OUTPUT_VARIABLE out)
+  execute_process(COMMAND ${EMULATOR} "${app}" RESULT_VARIABLE status OUTPUT_VARIABLE out)
+  # A Windows program ends its line with CR LF.
+  string(REPLACE "\r\n" "\n" out "${out}")
   if(NOT status EQUAL 0 OR NOT out STREQUAL "[3 , 1 , 4 , 5]\n")
     message(FATAL_ERROR "built by `${line}`, app exited with ${status} and wrote:\n${out}")
   endif()

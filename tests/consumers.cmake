@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Someone else's programs (consumer/), built against this build and its
-# installs, and the checks of those installs; host builds only. A CMake
+# installs, and the checks of those installs; host builds, and in a Windows
+# tree the consumer against that tree's own install, under Wine. A CMake
 # consumer is CMake's own `ctest --build-and-test` of its project; each
 # install is a FIXTURES_SETUP test that the tests of it require. Scripts do
 # only what CMake does not: consumer/meson_autotools.cmake builds a Meson or
@@ -29,6 +30,13 @@ endif()
 set(this_compiler -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}"
   "-DCMAKE_EXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
   "-DCMAKE_SHARED_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}")
+# A Windows tree's consumers are built with its toolchain file, and run
+# under its Wine.
+if(CMAKE_CROSSCOMPILING)
+  string(REPLACE ";" "$<SEMICOLON>" emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
+  list(APPEND this_compiler -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=${emulator}")
+endif()
 set(generator -G ${CMAKE_GENERATOR} -DCMAKE_MAKE_PROGRAM=${CMAKE_MAKE_PROGRAM})
 set(configure ${generator} ${build_type})
 
@@ -47,9 +55,9 @@ endfunction()
 # `ctest --build-and-test` of the CMake project source in a fresh cache:
 # OPTIONS go to its configure step, TARGET is built (all unless given) in
 # CONFIG (this build's unless given), TEST is its test step (its own ctest
-# unless given). ARGN as add_consumer_test takes them.
+# unless given); SETUP and REQUIRES as add_consumer_test takes them.
 function(add_build_and_test name source)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TARGET;CONFIG" "OPTIONS;TEST")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TARGET;CONFIG;SETUP" "OPTIONS;TEST;REQUIRES")
   if(arg_CONFIG)
     string(REPLACE "$<CONFIG>" ${arg_CONFIG} ctest_config "${ctest_config}")
     string(REPLACE "$<CONFIG>" ${arg_CONFIG} build_type "${build_type}")
@@ -69,7 +77,7 @@ function(add_build_and_test name source)
       ${target}
       --build-options --fresh ${build_type} ${arg_OPTIONS}
       --test-command ${arg_TEST}
-    ${arg_UNPARSED_ARGUMENTS})
+    SETUP ${arg_SETUP} REQUIRES ${arg_REQUIRES})
 endfunction()
 
 # A CMake consumer: the project in consumer/<folder> built with this build's
@@ -125,6 +133,58 @@ add_test(NAME Consumer.ScratchStartsEmpty COMMAND ${CMAKE_COMMAND} -E rm -rf ${c
 set_tests_properties(Consumer.ScratchStartsEmpty PROPERTIES
   LABELS consumer FIXTURES_SETUP consumer_scratch)
 
+# The README's test command runs every test also where a tool is missing:
+# without pkg-config, the tests of lista.pc skip, naming the install line.
+if(NOT LISTA_PKG_CONFIG)
+  message(STATUS "pkg-config not found: the pkg-config consumer tests are skipped "
+    "(to run them: apt-get install pkgconf)")
+endif()
+# A check of lista.pc under prefixes/<prefix>: see check_pkg_config.cmake;
+# ARGN are its further -D options, then REQUIRES <fixture>.
+function(add_pkg_config_test name prefix)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "REQUIRES")
+  if(NOT LISTA_PKG_CONFIG)
+    add_consumer_test(${name} COMMAND ${CMAKE_COMMAND} -E echo
+      "SKIPPED: not installed: pkg-config; apt-get install pkgconf runs this test")
+    return()
+  endif()
+  add_consumer_test(${name}
+    COMMAND ${CMAKE_COMMAND} -D PKG_CONFIG=${LISTA_PKG_CONFIG} -D PREFIX=${prefixes}/${prefix}
+      -D CXX=${CMAKE_CXX_COMPILER} "-D CXX_FLAGS=${CMAKE_CXX_FLAGS}"
+      "-D LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}" -D APP_DIR=${consumer_source}
+      "-D EMULATOR=${emulator}" -D EXECUTABLE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}
+      -D DOC=${PROJECT_SOURCE_DIR}/docs/using.md -D WORK_DIR=${consumer_scratch}/${name}
+      ${arg_UNPARSED_ARGUMENTS} -P ${CMAKE_CURRENT_SOURCE_DIR}/check_pkg_config.cmake
+    REQUIRES ${arg_REQUIRES})
+endfunction()
+
+# A Windows tree: this build installed, then the CMake consumer (through
+# find_package) and the page's pkg-config lines for Windows (through the
+# host's pkg-config), each built with this tree's compiler and flags and
+# run under its Wine, which finds the DLLs of a shared install on WINEPATH.
+if(CMAKE_CROSSCOMPILING)
+  if(LISTA_INSTALL)
+    set(installed ${prefixes}/installed)
+    add_consumer_test(Install.IntoAScratchPrefix
+      COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --config $<CONFIG>
+        --prefix ${installed}
+      SETUP lista_installed)
+    set(type STATIC_LIBRARY)
+    if(lista_shared)
+      set(type SHARED_LIBRARY)
+    endif()
+    add_cmake_consumer(Install.ConsumerFindsTheInstallInItsFindRoot .
+      -DCMAKE_FIND_ROOT_PATH=${installed} -DCHECK_LISTA_TYPE=${type}
+      REQUIRES lista_installed)
+    add_pkg_config_test(Install.ConsumerBuildsWithPkgConfigOnTheInstall installed
+      -D PAGE_CXX=x86_64-w64-mingw32-g++-posix REQUIRES lista_installed)
+    set_tests_properties(Install.ConsumerFindsTheInstallInItsFindRoot
+      Install.ConsumerBuildsWithPkgConfigOnTheInstall PROPERTIES
+      ENVIRONMENT_MODIFICATION "WINEPATH=set:${installed}/${CMAKE_INSTALL_BINDIR}")
+  endif()
+  return()
+endif()
+
 # docs/using.md quotes these projects as they stand; and the page's
 # pkg-config command lines are those check_pkg_config.cmake runs.
 set(quoted CMakeLists.txt add-subdirectory/CMakeLists.txt fetch-content/CMakeLists.txt
@@ -176,26 +236,6 @@ add_consumer_test(Configure.WithoutGoogleTestStopsWhenAskedForTheTests
     ${generator} ${this_compiler} -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DLISTA_BUILD_TESTS=ON)
 set_tests_properties(Configure.WithoutGoogleTestStopsWhenAskedForTheTests PROPERTIES
   PASS_REGULAR_EXPRESSION "CMake Error at [^\n]*\n *lista's tests need GoogleTest")
-
-# The README's test command runs every test also where a tool is missing.
-if(NOT LISTA_PKG_CONFIG)
-  message(STATUS "pkg-config not found: the pkg-config consumer tests are left out "
-    "(to run them: apt-get install pkgconf)")
-endif()
-# A check of lista.pc under prefixes/<prefix>: see check_pkg_config.cmake;
-# ARGN are its further -D options, then REQUIRES <fixture>.
-function(add_pkg_config_test name prefix)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "REQUIRES")
-  if(LISTA_PKG_CONFIG)
-    add_consumer_test(${name}
-      COMMAND ${CMAKE_COMMAND} -D PKG_CONFIG=${LISTA_PKG_CONFIG} -D PREFIX=${prefixes}/${prefix}
-        -D CXX=${CMAKE_CXX_COMPILER} "-D CXX_FLAGS=${CMAKE_CXX_FLAGS}"
-        "-D LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}" -D APP_DIR=${consumer_source}
-        -D DOC=${PROJECT_SOURCE_DIR}/docs/using.md -D WORK_DIR=${consumer_scratch}/${name}
-        ${arg_UNPARSED_ARGUMENTS} -P ${CMAKE_CURRENT_SOURCE_DIR}/check_pkg_config.cmake
-      REQUIRES ${arg_REQUIRES})
-  endif()
-endfunction()
 
 if(LISTA_INSTALL)
   # This build installed, as it is; and installed again and moved.

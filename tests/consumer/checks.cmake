@@ -10,12 +10,13 @@
 # entries docs/using.md names and turns on no compile database; with
 # WITH_CPACK=ON, CPack keeps its default version. The program is compiled
 # as a strict user does, every warning an error, and one test more installs
-# the consumer: its install holds its program alone, which runs there when
-# it links lista statically.
+# the consumer: its install holds its program alone, which runs there (under
+# the consumer's emulator, if any) when it links lista statically.
 #
 # That test, in script mode:
 #   cmake -D BUILD=<consumer build> -D CONFIG=<config> -D RUN=ON|OFF
-#         -D GUEST=ON|OFF -P checks.cmake
+#         -D GUEST=ON|OFF -D PROGRAM=bin/app[.exe] [-D EMULATOR=<program>...]
+#         -P checks.cmake
 if(CMAKE_SCRIPT_MODE_FILE)
   if(GUEST AND EXISTS "${BUILD}/compile_commands.json")
     message(FATAL_ERROR "lista turned on a compile database in the consumer's build")
@@ -29,11 +30,14 @@ if(CMAKE_SCRIPT_MODE_FILE)
   execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" ${config} --prefix "${prefix}"
     RESULT_VARIABLE status)
   file(GLOB_RECURSE installed RELATIVE "${prefix}" "${prefix}/*")
-  if(NOT status EQUAL 0 OR NOT installed STREQUAL "bin/app")
-    message(FATAL_ERROR "the consumer's install should hold bin/app alone: ${installed}")
+  if(NOT status EQUAL 0 OR NOT installed STREQUAL PROGRAM)
+    message(FATAL_ERROR "the consumer's install should hold ${PROGRAM} alone: ${installed}")
   endif()
   if(RUN)
-    execute_process(COMMAND "${prefix}/bin/app" RESULT_VARIABLE status OUTPUT_VARIABLE out)
+    execute_process(COMMAND ${EMULATOR} "${prefix}/${PROGRAM}"
+      RESULT_VARIABLE status OUTPUT_VARIABLE out)
+    # A Windows program ends its line with CR LF.
+    string(REPLACE "\r\n" "\n" out "${out}")
     if(NOT status EQUAL 0 OR NOT out STREQUAL "[3 , 1 , 4 , 5]\n")
       message(FATAL_ERROR "the installed consumer exited with ${status} and wrote:\n${out}")
     endif()
@@ -113,7 +117,8 @@ function(lista_consumer_checks)
     # adds no entry of lista's).
     set(named LISTA_ASSERTIONS LISTA_BENCH LISTA_BUILD_STATIC_AND_SHARED LISTA_BUILD_TESTS
       LISTA_DOCS LISTA_FUZZ LISTA_GTEST_FROM_SOURCE LISTA_INSTALL LISTA_RELOCATABLE
-      LISTA_HAS_PIE LISTA_HAS_fstack_protector_strong LISTA_HAS_fstack_clash_protection
+      LISTA_HAS_PIE LISTA_HAS_fstack_protector_strong LISTA_STACK_PROTECTOR_LINKS_ALONE
+      LISTA_HAS_fstack_clash_protection
       LISTA_HAS_LINKER__z_relro LISTA_HAS_LINKER__z_now LISTA_HAS_FILE_PREFIX_MAP
       lista_BINARY_DIR lista_IS_TOP_LEVEL lista_SOURCE_DIR)
     if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$")
@@ -162,6 +167,7 @@ function(lista_consumer_checks)
   endif()
   add_test(NAME consumer_installs_its_program_alone
     COMMAND ${CMAKE_COMMAND} -D "BUILD=${CMAKE_BINARY_DIR}" -D CONFIG=$<CONFIG> -D RUN=${run}
-      -D GUEST=${guest} -P "${CMAKE_CURRENT_FUNCTION_LIST_FILE}")
+      -D GUEST=${guest} -D PROGRAM=bin/app${CMAKE_EXECUTABLE_SUFFIX}
+      "-D EMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" -P "${CMAKE_CURRENT_FUNCTION_LIST_FILE}")
 endfunction()
 cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL lista_consumer_checks)
