@@ -95,8 +95,8 @@ foreach(dir IN ITEMS LIBDIR INCLUDEDIR)
   endif()
 endforeach()
 set(lista_pc_cflags "")
-if(LISTA_ASSERTIONS)
-  set(lista_pc_cflags " -DLISTA_ASSERTIONS=1")
+if(lista_assertions_definition)
+  set(lista_pc_cflags " -D${lista_assertions_definition}")
 endif()
 # Where both kinds are installed, -l<name> links the shared libraries,
 # which the linker prefers. A Windows DLL is linked through its import

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -18,11 +19,14 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <lista/list/checks.hpp>
 #include <lista/list/iterator.hpp>
 #include <lista/list/list.hpp>
+#include <lista/list/owner.hpp>
+#include <lista/list/values.hpp>
 
 #include "allocation_log.hpp"
 #include "case_names.hpp"
@@ -98,7 +102,7 @@ std::string call_name(const ::testing::TestParamInfo<Call>& info) {
            std::to_string(std::get<1>(info.param).size());
 }
 
-// The tests down to Ownership watch an exception leave an operation; a build
+// The tests down to OwnedList watch an exception leave an operation; a build
 // without exceptions has none to watch.
 #if LISTA_EXCEPTIONS_ON
 
@@ -119,8 +123,8 @@ TEST(CreateNodeFailure, ThrowsBadAllocAndLeaksNothing) {
 class OperationFailure : public ::testing::TestWithParam<Call> {};
 
 TEST_P(OperationFailure, ThrowsBadAllocAndLeavesTheListUnalteredAndUsable) {
-    const auto& [operation, values] = GetParam();
-    auto list = make_list(values);
+    const auto& [operation, stored] = GetParam();
+    auto list = make_list(stored);
     const Snapshot before{*list};
     auto arguments = some_arguments();
     {
@@ -133,7 +137,7 @@ TEST_P(OperationFailure, ThrowsBadAllocAndLeavesTheListUnalteredAndUsable) {
 
     // Afterwards the operation does to the list what it does to a list that
     // saw no failure.
-    auto untouched = make_list(values);
+    auto untouched = make_list(stored);
     if (operation.change == support::Change::kFrees) {
         operation.call(list.release(), arguments);
         operation.call(untouched.release(), arguments);
@@ -173,7 +177,101 @@ TEST(PushBackAtTheLargestCount, ThrowsLengthErrorBeforeAllocatingAndLeavesTheLis
     EXPECT_EQ(values_of(*list), (std::vector<std::int32_t>{1, 2}));
 }
 
+// An owned list of count values, made and filled: left by a throw out of
+// push_back or make_list, or by the return.
+void fill_an_owned_list(std::int32_t count) {
+    const OwnedList list = lista::make_list();
+    for (std::int32_t value = 0; value < count; ++value) {
+        push_back(list.get(), value);
+    }
+}
+
+// The fill of five values, each of its allocations failed in turn (the
+// record, then a node per value): the owner frees all that was made.
+TEST(OwnedListFailure, AThrowOutOfTheFillFreesEveryAllocationMadeBeforeIt) {
+    constexpr std::int32_t kValues = 5;
+    {
+        const FaultPlan plan{kNeverFail};
+        fill_an_owned_list(kValues);
+        ASSERT_EQ(FaultPlan::made(), 1U + kValues);
+    }
+    for (std::size_t fail_at = 1; fail_at <= 1U + kValues; ++fail_at) {
+        SCOPED_TRACE("allocation " + std::to_string(fail_at) + " fails");
+        const FaultPlan plan{fail_at};
+        EXPECT_THROW(fill_an_owned_list(kValues), std::bad_alloc);
+        EXPECT_EQ(FaultPlan::made(), fail_at - 1);
+        EXPECT_EQ(FaultPlan::live(), 0U);
+    }
+}
+
+TEST(OwnedListFailure, ALengthErrorOutOfPushBackFreesTheListAndItsNodes) {
+    const FaultPlan plan{kNeverFail};
+    {
+        const OwnedList list = lista::make_list();
+        push_back(list.get(), 1);
+        list->size = std::numeric_limits<std::int32_t>::max();
+        EXPECT_THROW(push_back(list.get(), 2), std::length_error);
+    }
+    EXPECT_EQ(FaultPlan::made(), allocation_log.freed);
+}
+
 #endif  // LISTA_EXCEPTIONS_ON
+
+// Every operation, values() and the iterator, given an owned list; then the
+// values seen.
+std::vector<std::int32_t> use_an_owned_list() {
+    const OwnedList list = lista::make_list();
+    for (const std::int32_t value : {1, 2, 3, 4}) {
+        push_back(list.get(), value);
+    }
+    std::vector<std::int32_t> seen{get(list.get(), 1), remove_at(list.get(), 0),
+                                   get_size(list.get()), node_after(list.get(), 2)->value};
+    const auto view = values(list.get());
+    std::transform(view.begin(), view.end(), view.begin(),
+                   [](std::int32_t value) { return value * 10; });
+    const auto iter = make_iterator(list.get());
+    for (std::int32_t value = next_value(*iter); value != NO_VALUE; value = next_value(*iter)) {
+        seen.push_back(value);
+    }
+    return seen;
+}
+
+TEST(OwnedList, ANormalReturnFreesTheListAndEveryNode) {
+    const FaultPlan plan{kNeverFail};
+    EXPECT_EQ(use_an_owned_list(), (std::vector<std::int32_t>{2, 1, 3, 3, 20, 30, 40}));
+    EXPECT_GT(FaultPlan::made(), 5U);
+    EXPECT_EQ(FaultPlan::live(), 0U);
+}
+
+// A move hands the list on and leaves its source null; a move into an owner
+// frees the list it held. Each list is freed once, at its last owner's end.
+TEST(OwnedList, AMoveHandsTheListOnAndEachListIsFreedOnce) {
+    const FaultPlan plan{kNeverFail};
+    {
+        OwnedList first = lista::make_list();
+        push_back(first.get(), 1);
+        const List* const list = first.get();
+
+        OwnedList second{std::move(first)};
+        // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+        EXPECT_EQ(first, nullptr);  // cppcheck-suppress accessMoved
+        EXPECT_EQ(second.get(), list);
+        EXPECT_EQ(FaultPlan::live(), 2U);
+
+        OwnedList third = lista::make_list();
+        push_back(third.get(), 2);
+        EXPECT_EQ(FaultPlan::live(), 4U);
+        third = std::move(second);
+        // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+        EXPECT_EQ(second, nullptr);  // cppcheck-suppress accessMoved
+        EXPECT_EQ(third.get(), list);
+        EXPECT_EQ(FaultPlan::live(), 2U);
+        EXPECT_EQ(get_size(third.get()), 1);
+        EXPECT_EQ(third->head->value, 1);
+    }
+    EXPECT_EQ(FaultPlan::made(), 4U);
+    EXPECT_EQ(allocation_log.freed, 4U);
+}
 
 TEST(Ownership, EachOperationAllocatesAndFreesExactlyWhatItOwns) {
     const FaultPlan plan{kNeverFail};
@@ -207,8 +305,8 @@ TEST(Ownership, EachOperationAllocatesAndFreesExactlyWhatItOwns) {
 class OperationRow : public ::testing::TestWithParam<Call> {};
 
 TEST_P(OperationRow, AllocatesAndAltersTheListOnlyAsItsRowSays) {
-    const auto& [operation, values] = GetParam();
-    auto list = make_list(values);
+    const auto& [operation, stored] = GetParam();
+    auto list = make_list(stored);
     const Snapshot before{*list};
     auto arguments = some_arguments();
     std::size_t attempts = 0;

@@ -14,8 +14,8 @@ if(HEADERS)
   file(GLOB_RECURSE headers RELATIVE "${PREFIX}/include" "${PREFIX}/include/*")
   list(SORT headers)
   set(expected lista/list/checks.hpp lista/list/export.hpp lista/list/iterator.hpp
-    lista/list/list.hpp lista/list/range_v3.hpp lista/list/values.hpp lista/util/export.hpp
-    lista/util/util.hpp)
+    lista/list/list.hpp lista/list/owner.hpp lista/list/range_v3.hpp lista/list/values.hpp
+    lista/util/export.hpp lista/util/util.hpp)
   if(NOT headers STREQUAL expected)
     message(FATAL_ERROR "installed under include/: ${headers}\nexpected: ${expected}")
   endif()

@@ -70,12 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
         BreachCase{"values of a null const list",
                    [] { static_cast<void>(values(static_cast<const List*>(nullptr))); },
                    "lista::values: precondition failed: list != nullptr"},
-        BreachCase{"get_size of a negative size",
-                   [] {
-                       const List broken{nullptr, nullptr, -1};
-                       static_cast<void>(get_size(&broken));
-                   },
-                   "lista::get_size: precondition failed: list == nullptr || list->size >= 0"},
         BreachCase{"dereference of end", [] { static_cast<void>(*end_of_empty()); },
                    "lista::ValueIterator::operator*: precondition failed: node != nullptr"},
         BreachCase{"member access through end",
@@ -157,9 +151,7 @@ TEST_P(NullListAllowed, OperationReturnsWithoutTouchingIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, NullListAllowed,
-    ::testing::ValuesIn(operations_checked({support::Checked::kRecordIfNotNull,
-                                            support::Checked::kSizeIfNotNull})),
-    OperationName{});
+    ::testing::ValuesIn(operations_checked({support::Checked::kRecordIfNotNull})), OperationName{});
 
 // A record broken by its caller in one of the ways that cost O(1) to see,
 // over a real one-node chain.

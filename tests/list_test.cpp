@@ -63,6 +63,8 @@ TEST(PushBack, LinksEachValueAfterTheTailInOrder) {
         if (old_tail != nullptr) {
             EXPECT_EQ(old_tail->next, list->tail);
         }
+        // push_back moved tail on from old_tail, which cppcheck cannot see.
+        // cppcheck-suppress nullPointerRedundantCheck
         EXPECT_EQ(list->tail->value, value);
         EXPECT_EQ(values_of(*list), expected);
     }

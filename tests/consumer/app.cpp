@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Uses the installed list, its iterator and the utilities. Prints the list
-// as an array and exits with 0 when every answer is the one expected.
+// Uses the installed list in its owner, its iterator and the utilities.
+// Prints the list as an array and exits with 0 when every answer is the one
+// expected.
 
 #include <array>
 #include <cstdint>
@@ -9,10 +10,12 @@
 
 #include <lista/list/iterator.hpp>
 #include <lista/list/list.hpp>
+#include <lista/list/owner.hpp>
 #include <lista/util/util.hpp>
 
 int main() {
-    lista::List* list = lista::create_list();
+    const lista::OwnedList owned = lista::make_list();
+    lista::List* list = owned.get();
     for (const std::int32_t value : {3, 1, 4, 1, 5}) {
         lista::push_back(list, value);
     }
@@ -29,6 +32,5 @@ int main() {
     const bool sound = lista::arrays_equal(walked, expected) && lista::get_size(list) == 4 &&
                        lista::get(list, 2) == 4 && lista::hash_string("abc") == 20874U;
     lista::print_array(walked, std::cout);
-    lista::destroy_list(list);
     return sound ? 0 : 1;
 }

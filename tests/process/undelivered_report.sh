@@ -12,6 +12,7 @@
 #   reader-gone        a pipe whose reader has gone, SIGPIPE ignored
 #   reader-gone-killed the same with SIGPIPE at its default: killed by it
 #   file-size-limit    a file limited to 512 bytes, SIGXFSZ ignored
+#   file-size-limit-killed the same with SIGXFSZ at its default: killed by it
 #   memory-exhausted   PROGRAM is the build whose operator new fails from the
 #                      N-th allocation on (LISTA_FAIL_ALLOCATION=N); N goes
 #                      from 1 until the run allocates fewer than N times
@@ -91,6 +92,20 @@ file-size-limit)
     (ulimit -f 1 && trap '' XFSZ && exec "$@" >"$out" 2>"$err")
     status=$?
     expect_run 1 "lista: write error: File too large"
+    expect_strict_prefix
+    ;;
+file-size-limit-killed)
+    # As with SIGPIPE, a standard tool shows whether SIGXFSZ is at its
+    # default; the status it ends with is the shell's for that signal.
+    (ulimit -f 1 && exec dd if=/dev/zero of="$work/probe" bs=1024 count=1 2>/dev/null)
+    killed=$?
+    if [ "$killed" -le 128 ] || [ "$(kill -l "$killed")" != XFSZ ]; then
+        echo "SKIPPED: SIGXFSZ is ignored by what runs the tests, so its default cannot be tried"
+        exit 0
+    fi
+    (ulimit -f 1 && exec "$@" >"$out" 2>"$err")
+    status=$?
+    expect_run "$killed" ""
     expect_strict_prefix
     ;;
 memory-exhausted)

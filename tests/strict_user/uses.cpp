@@ -5,6 +5,7 @@
 #include <lista/list/export.hpp>
 #include <lista/list/iterator.hpp>
 #include <lista/list/list.hpp>
+#include <lista/list/owner.hpp>
 #include <lista/list/values.hpp>
 #include <lista/util/export.hpp>
 #include <lista/util/util.hpp>
@@ -62,17 +63,27 @@ std::int32_t walk_iterator(lista::List* list) {
     return sum;
 }
 
+// The C form: a list freed by hand.
+std::int32_t use_by_hand() {
+    lista::List* list = lista::create_list();
+    lista::push_back(list, 3);
+    const std::int32_t size = lista::get_size(list);
+    lista::destroy_list(list);
+    return size;
+}
+
 }  // namespace
 
 int main() {
-    lista::List* list = lista::create_list();
+    const lista::OwnedList owned = lista::make_list();
+    lista::List* list = owned.get();
     lista::push_back(list, 7);
     lista::push_back(list, lista::NO_VALUE);
-    const std::int32_t sum = first_values(list) + walk_values(list) + walk_iterator(list);
+    const std::int32_t sum =
+        first_values(list) + walk_values(list) + walk_iterator(list) + use_by_hand();
     const std::array<std::int32_t, 2> pair{sum, lista::get_size(list)};
     lista::print_array(pair);
     lista::print_array(pair, std::cout);
     const bool same = lista::arrays_equal(pair, pair);
-    lista::destroy_list(list);
     return same && lista::hash_string("lista") != 0 ? 0 : 1;
 }

@@ -7,10 +7,11 @@
 /// Checks are on in a build that asks for its library's checks: one without
 /// NDEBUG (Debug), one with _GLIBCXX_ASSERTIONS (as hardened distribution
 /// flags define it), one with libc++'s assertions or a libc++ hardening mode
-/// on, and one that defines LISTA_ASSERTIONS empty, as 1 or as ON (the CMake
-/// option LISTA_ASSERTIONS=ON defines it as 1, for lista and for every target
-/// that links lista::list). LISTA_ASSERTIONS defined as 0 or OFF turns them
-/// off in any build; any other value is a compile error. Off, a check is not
+/// on, and one that defines LISTA_ASSERTIONS empty, as 1 or as ON.
+/// LISTA_ASSERTIONS defined as 0 or OFF turns them off in any build; any
+/// other value is a compile error. The CMake option LISTA_ASSERTIONS=ON
+/// defines it as 1, and LISTA_ASSERTIONS=OFF as 0, for lista and for every
+/// target that links lista::list; left empty, the option defines nothing. Off, a check is not
 /// compiled at all: an optimised build with NDEBUG costs nothing.
 ///
 /// The switches are read where this header is compiled. The header-only parts

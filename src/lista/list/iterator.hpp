@@ -22,7 +22,10 @@
 /// Iterator on iter->current, the node whose value the next call yields.
 /// While a walk is in use, its caller
 ///   - may append at any time: a value appended before the walk has passed
-///     the tail is yielded; one appended after the walk ended is not;
+///     the tail is yielded; one appended after the walk ended is not. An
+///     Iterator made on an empty list has passed the end from the start
+///     (current is null): it yields no value appended later, not even one
+///     appended before its first next_value;
 ///   - may remove any other node: values already passed, and values not yet
 ///     reached (which only shortens the walk);
 ///   - must not remove the node the walk stands on, nor destroy the list:
@@ -52,7 +55,8 @@ struct Iterator {
 };
 
 /// Returns the owning handle of a new iterator standing on list's current
-/// head, with position 0. Never alters the list. Throws std::bad_alloc when
+/// head (on none, for an empty list, so that later appends are never
+/// yielded), with position 0. Never alters the list. Throws std::bad_alloc when
 /// out of memory. Requires: list non-null (checked as in list.hpp).
 [[nodiscard]] LISTA_LIST_EXPORT std::unique_ptr<Iterator> make_iterator(List* list);
 

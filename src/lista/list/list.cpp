@@ -77,8 +77,11 @@ std::int32_t remove_at(List* list, std::int32_t index) {
 }
 
 std::int32_t get_size(const List* list) {
-    LISTA_EXPECT("get_size", list == nullptr || list->size >= 0);
-    return list == nullptr ? NO_VALUE : list->size;
+    if (list == nullptr) {
+        return NO_VALUE;
+    }
+    detail::expect_record("get_size", list);
+    return list->size;
 }
 
 Node* node_after(const List* list, std::int32_t value) {

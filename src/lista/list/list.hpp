@@ -50,9 +50,10 @@
 /// Every operation given a list requires a valid record, and all but
 /// get_size and destroy_list a non-null one: "Requires" below says which. A
 /// checked build (`<lista/list/checks.hpp>`: which flags make one, and what a
-/// failed check does) catches a null list, a negative size, and head, tail
-/// and size disagreeing on emptiness at the start of the operation; elsewhere
-/// a breach is undefined behaviour.
+/// failed check does) catches, at the start of every operation, a null list
+/// where one is not allowed, and in any non-null list a negative size or
+/// head, tail and size disagreeing on emptiness; elsewhere a breach is
+/// undefined behaviour.
 ///
 /// LISTA_LIST_EXPORT (`<lista/list/export.hpp>`, one header for the static
 /// and the shared library alike) marks the functions a shared build exports, and only them.

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Lists in checking code: an owning handle, building a list from values,
+// Lists in checking code: the owning handle, building a list from values,
 // reading back its values and nodes, and a check of its invariants.
 
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
-#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include <lista/list/list.hpp>
+#include <lista/list/owner.hpp>
 
 namespace lista::support {
 
@@ -20,15 +20,13 @@ namespace lista::support {
 inline constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 inline constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-struct ListDeleter {
-    void operator()(List* list) const { destroy_list(list); }
-};
+// The owning handle of <lista/list/owner.hpp>, by the name checking code
+// has always used.
+using lista::OwnedList;
 
-// A list with one owner; destroyed with destroy_list at the end of scope.
-using OwnedList = std::unique_ptr<List, ListDeleter>;
-
+// A list in its owner that holds values, in order.
 inline OwnedList make_list(std::span<const std::int32_t> values) {
-    OwnedList list{create_list()};
+    OwnedList list = lista::make_list();
     for (const std::int32_t value : values) {
         push_back(list.get(), value);
     }

@@ -41,7 +41,6 @@ public:
 enum class Checked {
     kListAndRecord,    // a null list, and then the record (record_checks.hpp)
     kRecordIfNotNull,  // a null list is allowed; a non-null one's record is checked
-    kSizeIfNotNull,    // a null list is allowed; of a non-null one only its size
 };
 
 // What an operation does to the list.
@@ -82,7 +81,7 @@ inline constexpr auto kOperations = std::to_array<Operation>({
     {"remove_at", [](List* list, Arguments& a) { remove_at(list, a.index()); },
      Checked::kListAndRecord, false, Change::kAlters},
     {"get_size", [](List* list, Arguments& /*a*/) { static_cast<void>(get_size(list)); },
-     Checked::kSizeIfNotNull, false, Change::kNone},
+     Checked::kRecordIfNotNull, false, Change::kNone},
     {"node_after", [](List* list, Arguments& a) { static_cast<void>(node_after(list, a.value())); },
      Checked::kListAndRecord, false, Change::kNone},
     {"make_iterator", [](List* list, Arguments& /*a*/) { keep(make_iterator(list).get()); },
