@@ -214,10 +214,16 @@ foreach(export_list IN LISTS export_lists)
     set(new_line "\"${new_version} ${function}\"")
     if(NOT DEFINED changes_text_${version})
       list(JOIN changes_versions ", " known)
-      add_fault("${list_name}: ${function} is listed as ${version}, which is no version "
-        "of CHANGELOG.md (${known}). A function new since the last release is listed with the "
-        "version being prepared: write ${new_line}, and name `${name}` in the section of "
-        "${new_version}.${how_to_open}")
+      if(version STREQUAL new_version)
+        add_fault("${list_name}: ${function} is listed as ${version}, which is not open yet: "
+          "CHANGELOG.md has ${known}. Name `${name}` in the section of ${version}."
+          "${how_to_open}")
+      else()
+        add_fault("${list_name}: ${function} is listed as ${version}, which is no version "
+          "of CHANGELOG.md (${known}). A function new since the last release is listed with "
+          "the version being prepared: write ${new_line}, and name `${name}` in the section "
+          "of ${new_version}.${how_to_open}")
+      endif()
       continue()
     endif()
     string(REGEX MATCH "`${name}[`(]" named "${changes_text_${version}}")

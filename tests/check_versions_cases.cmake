@@ -26,7 +26,7 @@ set(cases
   "all-three-differ|1.2.0|1.1.0-1 UNRELEASED|${released_1_0}|${old_exports}|each name another|dch --controlmaint -v 1.2.0-1|\"## 1.2.0 (unreleased)\" at the top"
   "changelog-released-debian-not|1.1.0|1.1.0-1 UNRELEASED|## 1.1.0\n\n- `make_list`.\n\n${released_1_0}|${new_exports}|\"## 1.1.0\" says it is released|dch --controlmaint --release"
   "debian-released-changelog-not|1.1.0|1.1.0-1 unstable|${prepared_1_1}|${new_exports}|says 1.1.0 is unreleased|its section is \"## 1.1.0\""
-  "new-function-before-its-release-opens|1.0.0|1.0.0-1 unstable|${released_1_0}|${new_exports}|lista::make_list() is listed as 1.1.0, which is no version of CHANGELOG.md (1.0.0)|VERSION 1.1.0 in project()|dch --controlmaint -v 1.1.0-1"
+  "new-function-before-its-release-opens|1.0.0|1.0.0-1 unstable|${released_1_0}|${new_exports}|lista::make_list() is listed as 1.1.0, which is not open yet|Name `make_list` in the section of 1.1.0|VERSION 1.1.0 in project()|dch --controlmaint -v 1.1.0-1|\"## 1.1.0 (unreleased)\" at the top of CHANGELOG.md"
   "new-function-as-a-released-version|1.1.0|1.1.0-1 UNRELEASED|${prepared_1_1}|${old_exports}1.0.0 lista::make_list()\n|lista::make_list() is listed as 1.0.0, a released version|write \"1.1.0 lista::make_list()\""
   "new-function-as-the-last-release|1.0.0|1.0.0-1 unstable|${released_1_0}|${old_exports}1.0.0 lista::make_list()\n|write \"1.1.0 lista::make_list()\"|opens it: VERSION 1.1.0"
   "new-function-left-out-of-its-section|1.1.0|1.1.0-1 UNRELEASED|## 1.1.0 (unreleased)\n\n- Faster.\n\n${released_1_0}|${new_exports}|name `make_list` in that section"
