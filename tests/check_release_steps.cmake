@@ -1,0 +1,98 @@
+# SPDX-License-Identifier: MIT
+# Runs the two sh blocks of CONTRIBUTING.md's "Releasing", the dch line that
+# opens 1.1.0 and the one that releases it, on a small copy of a released
+# 1.0.0 made in WORK_DIR, as someone other than the Maintainer (DEBEMAIL
+# names someone else, EMAIL is unset). Each must give an entry signed by the
+# Maintainer of SOURCE_DIR's debian/control, with no non-maintainer upload
+# line, UNRELEASED after the first and unstable after the second; and with
+# the page's other two edits made, check_versions.cmake passes on the copy.
+#
+#   cmake -D SOURCE_DIR=<lista's source> -D WORK_DIR=<dir> -P check_release_steps.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+find_program(DCH dch)
+if(NOT DCH)
+  message(STATUS "SKIPPED: the release steps need dch. Install it with: apt-get install devscripts")
+  return()
+endif()
+
+file(READ "${SOURCE_DIR}/CONTRIBUTING.md" page)
+string(FIND "${page}" "\n## Releasing\n" start)
+if(start EQUAL -1)
+  message(FATAL_ERROR "CONTRIBUTING.md has no section \"## Releasing\"")
+endif()
+string(SUBSTRING "${page}" ${start} -1 section)
+string(SUBSTRING "${section}" 1 -1 section)
+string(FIND "${section}" "\n## " end)
+string(SUBSTRING "${section}" 0 ${end} section)
+string(REGEX MATCHALL "\n```sh\n[^`]*```" blocks "${section}")
+list(LENGTH blocks count)
+if(NOT count EQUAL 2)
+  message(FATAL_ERROR "CONTRIBUTING.md's \"Releasing\" has ${count} sh blocks, not two: "
+    "the one that opens a release and the one that releases it")
+endif()
+
+file(STRINGS "${SOURCE_DIR}/debian/control" maintainer REGEX "^Maintainer: ")
+string(REGEX REPLACE "^Maintainer: " "" maintainer "${maintainer}")
+
+set(tree "${WORK_DIR}/lista")
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(COPY "${SOURCE_DIR}/debian/control" DESTINATION "${tree}/debian")
+file(WRITE "${tree}/debian/changelog" "lista (1.0.0-1) unstable; urgency=medium\n\n"
+  "  * Initial release.\n\n -- ${maintainer}  Wed, 23 Dec 2026 22:00:00 +0000\n")
+file(WRITE "${tree}/CMakeLists.txt" "project(lista\n  VERSION 1.0.0\n  LANGUAGES CXX)\n")
+file(WRITE "${tree}/CHANGELOG.md" "# Changes\n\n## 1.0.0\n\n- `create_list`.\n")
+file(WRITE "${tree}/tests/data/exports_list.txt" "1.0.0 lista::create_list()\n")
+
+# run_block(<index> <distribution>): the page's block run in the copy, and
+# the top entry it leaves.
+function(run_block index distribution)
+  list(GET blocks ${index} block)
+  string(REGEX REPLACE "^\n```sh\n(.*)```$" "\\1" commands "${block}")
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E env "DEBEMAIL=Someone Else <someone@example.org>"
+      --unset=EMAIL --unset=DEBFULLNAME --unset=NAME sh -e -c "${commands}"
+    WORKING_DIRECTORY "${tree}" INPUT_FILE /dev/null
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "CONTRIBUTING.md's block failed (${status}):\n${commands}\n${out}")
+  endif()
+  file(READ "${tree}/debian/changelog" changelog)
+  string(FIND "${changelog}" "\nlista (1.0.0-1)" previous)
+  string(SUBSTRING "${changelog}" 0 ${previous} entry)
+  if(NOT entry MATCHES "^lista \\(1\\.1\\.0-1\\) ${distribution};"
+      OR NOT entry MATCHES "\n -- ${maintainer}  [^\n]+\n"
+      OR entry MATCHES "Non-maintainer upload")
+    message(FATAL_ERROR "CONTRIBUTING.md's block\n${commands}\nrun by someone else did not "
+      "give lista (1.1.0-1) ${distribution} signed by ${maintainer}, with no non-maintainer "
+      "upload, but:\n${entry}")
+  endif()
+endfunction()
+
+function(check_versions step)
+  execute_process(COMMAND "${CMAKE_COMMAND}" "-DSOURCE_DIR=${tree}"
+      -P "${CMAKE_CURRENT_LIST_DIR}/check_versions.cmake"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "After ${step}, check_versions.cmake fails:\n${out}")
+  endif()
+endfunction()
+
+# Opening 1.1.0 with a new function: the dch line, and the page's two edits.
+run_block(0 UNRELEASED)
+file(WRITE "${tree}/CMakeLists.txt" "project(lista\n  VERSION 1.1.0\n  LANGUAGES CXX)\n")
+file(WRITE "${tree}/CHANGELOG.md"
+  "# Changes\n\n## 1.1.0 (unreleased)\n\n- `make_list`.\n\n## 1.0.0\n\n- `create_list`.\n")
+file(APPEND "${tree}/tests/data/exports_list.txt" "1.1.0 lista::make_list()\n")
+check_versions("opening 1.1.0")
+
+# Releasing it.
+run_block(1 unstable)
+file(READ "${tree}/CHANGELOG.md" changes)
+string(REPLACE "## 1.1.0 (unreleased)" "## 1.1.0" changes "${changes}")
+file(WRITE "${tree}/CHANGELOG.md" "${changes}")
+check_versions("releasing 1.1.0")
+
+message(STATUS "CONTRIBUTING.md's release steps, run by someone else, open and release 1.1.0 "
+  "signed by ${maintainer}, and the versions agree after each")
