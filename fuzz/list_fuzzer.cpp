@@ -103,6 +103,9 @@ struct Walker {
     // next_value yielded the value under current: move to the next index,
     // or past the tail when that was the last of size values.
     void advanced(std::size_t size) {
+        if (!position) {
+            fail("a walker past the tail advanced");
+        }
         ++*position;
         if (*position == size) {
             position.reset();

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <new>
@@ -435,6 +436,187 @@ TEST_F(RunListTestsFailure, EveryFailedAllocationEndsTheRunAfterAPrefixOfTheRepo
     }
 }
 #endif  // LISTA_EXCEPTIONS_ON
+
+// A form of the global operator new, and a form of delete that may release
+// its blocks. GoogleTest and the standard library take blocks through the
+// nothrow and aligned forms too: each form must be the replacement's, or a
+// block would be counted by one allocator and freed by another.
+struct AllocationForm {
+    const char* name;
+    void* (*allocate)(std::size_t size);
+    void (*release)(void* block, std::size_t size);
+    std::size_t alignment;
+    bool nothrow;
+};
+
+std::ostream& operator<<(std::ostream& out, const AllocationForm& form) {
+    return out << form.name;
+}
+
+constexpr std::align_val_t kWide{64};
+constexpr std::size_t kPlainAlignment = alignof(std::max_align_t);
+constexpr std::size_t kWideAlignment = static_cast<std::size_t>(kWide);
+
+// Every form of new, each with each delete that may release its blocks. The
+// sized deletes are declared only where the compiler has sized deallocation
+// on (clang++ before 19 has it off unless asked).
+std::vector<AllocationForm> allocation_forms() {
+    std::vector<AllocationForm> forms{
+        {"plain", [](std::size_t size) { return ::operator new(size); },
+         [](void* block, std::size_t) { ::operator delete(block); }, kPlainAlignment, false},
+        {"array", [](std::size_t size) { return ::operator new[](size); },
+         [](void* block, std::size_t) { ::operator delete[](block); }, kPlainAlignment, false},
+        {"nothrow", [](std::size_t size) { return ::operator new(size, std::nothrow); },
+         [](void* block, std::size_t) { ::operator delete(block, std::nothrow); }, kPlainAlignment,
+         true},
+        {"nothrow released by plain delete",
+         [](std::size_t size) { return ::operator new(size, std::nothrow); },
+         [](void* block, std::size_t) { ::operator delete(block); }, kPlainAlignment, true},
+        {"array nothrow", [](std::size_t size) { return ::operator new[](size, std::nothrow); },
+         [](void* block, std::size_t) { ::operator delete[](block, std::nothrow); },
+         kPlainAlignment, true},
+        {"aligned", [](std::size_t size) { return ::operator new(size, kWide); },
+         [](void* block, std::size_t) { ::operator delete(block, kWide); }, kWideAlignment, false},
+        {"aligned array", [](std::size_t size) { return ::operator new[](size, kWide); },
+         [](void* block, std::size_t) { ::operator delete[](block, kWide); }, kWideAlignment,
+         false},
+        {"aligned nothrow",
+         [](std::size_t size) { return ::operator new(size, kWide, std::nothrow); },
+         [](void* block, std::size_t) { ::operator delete(block, kWide, std::nothrow); },
+         kWideAlignment, true},
+        {"aligned array nothrow",
+         [](std::size_t size) { return ::operator new[](size, kWide, std::nothrow); },
+         [](void* block, std::size_t) { ::operator delete[](block, kWide, std::nothrow); },
+         kWideAlignment, true},
+    };
+#ifdef __cpp_sized_deallocation
+    const std::vector<AllocationForm> sized{
+        {"plain sized", [](std::size_t size) { return ::operator new(size); },
+         [](void* block, std::size_t size) { ::operator delete(block, size); }, kPlainAlignment,
+         false},
+        {"array sized", [](std::size_t size) { return ::operator new[](size); },
+         [](void* block, std::size_t size) { ::operator delete[](block, size); }, kPlainAlignment,
+         false},
+        {"aligned sized", [](std::size_t size) { return ::operator new(size, kWide); },
+         [](void* block, std::size_t size) { ::operator delete(block, size, kWide); },
+         kWideAlignment, false},
+        {"aligned array sized", [](std::size_t size) { return ::operator new[](size, kWide); },
+         [](void* block, std::size_t size) { ::operator delete[](block, size, kWide); },
+         kWideAlignment, false},
+    };
+    forms.insert(forms.end(), sized.begin(), sized.end());
+#endif
+    return forms;
+}
+
+bool is_aligned(const void* block, std::size_t alignment) {
+    return reinterpret_cast<std::uintptr_t>(block) % alignment == 0;
+}
+
+// Sets a new handler for its lifetime, and counts the handler's calls.
+class NewHandlerScope {
+public:
+    explicit NewHandlerScope(std::new_handler handler) : previous_{std::set_new_handler(handler)} {
+        calls = 0;
+    }
+    NewHandlerScope(const NewHandlerScope&) = delete;
+    NewHandlerScope& operator=(const NewHandlerScope&) = delete;
+    ~NewHandlerScope() { std::set_new_handler(previous_); }
+
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+    inline static std::size_t calls = 0;
+
+    // A handler after which the next attempt may succeed.
+    static void returns() { ++calls; }
+
+private:
+    std::new_handler previous_;
+};
+
+class AllocationForms : public ::testing::TestWithParam<AllocationForm> {};
+
+TEST_P(AllocationForms, CountEachBlockAlignItAndReleaseIt) {
+    const AllocationForm& form = GetParam();
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{100}}) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        const FaultPlan plan{kNeverFail};
+        void* const block = form.allocate(size);
+        ASSERT_NE(block, nullptr);
+        EXPECT_TRUE(is_aligned(block, form.alignment));
+        // The whole block is the caller's: a sanitizer sees any write past it.
+        std::memset(block, 0xA5, size);
+        EXPECT_EQ(FaultPlan::live(), 1U);
+        form.release(block, size);
+        EXPECT_EQ(FaultPlan::live(), 0U);
+        EXPECT_EQ(FaultPlan::made(), 1U);
+        EXPECT_EQ(allocation_log.attempts, 1U);
+    }
+}
+
+TEST_P(AllocationForms, GiveTheFirstBlockAsTheCallerSeesIt) {
+    const AllocationForm& form = GetParam();
+    const FaultPlan plan{kNeverFail};
+    void* const first = form.allocate(8);
+    void* const second = form.allocate(8);
+    EXPECT_EQ(FaultPlan::first_block(), first);
+    form.release(second, 8);
+    form.release(first, 8);
+}
+
+TEST_P(AllocationForms, FailAsTheirKindDoes) {
+    const AllocationForm& form = GetParam();
+    const FaultPlan plan{1};
+    if (form.nothrow) {
+        EXPECT_EQ(form.allocate(8), nullptr);
+    } else {
+#if LISTA_EXCEPTIONS_ON
+        EXPECT_THROW(static_cast<void>(form.allocate(8)), std::bad_alloc);
+#else
+        GTEST_SKIP() << "a throwing form ends a build without exceptions";
+#endif
+    }
+    EXPECT_EQ(allocation_log.attempts, 1U);
+    EXPECT_EQ(FaultPlan::made(), 0U);
+}
+
+TEST_P(AllocationForms, AfterAFailedAttemptCallTheNewHandlerAndTryAgain) {
+    const AllocationForm& form = GetParam();
+    const NewHandlerScope handler{NewHandlerScope::returns};
+    const FaultPlan plan{1};
+    void* const block = form.allocate(8);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(NewHandlerScope::calls, 1U);
+    EXPECT_EQ(allocation_log.attempts, 2U);
+    EXPECT_EQ(FaultPlan::live(), 1U);
+    form.release(block, 8);
+}
+
+#if LISTA_EXCEPTIONS_ON
+TEST_P(AllocationForms, GiveUpWhenTheNewHandlerThrowsBadAlloc) {
+    const AllocationForm& form = GetParam();
+    const NewHandlerScope handler{[] { throw std::bad_alloc{}; }};
+    const FaultPlan plan{1};
+    if (form.nothrow) {
+        EXPECT_EQ(form.allocate(8), nullptr);
+    } else {
+        EXPECT_THROW(static_cast<void>(form.allocate(8)), std::bad_alloc);
+    }
+    EXPECT_EQ(allocation_log.attempts, 1U);
+    EXPECT_EQ(FaultPlan::made(), 0U);
+}
+#endif  // LISTA_EXCEPTIONS_ON
+
+INSTANTIATE_TEST_SUITE_P(Forms, AllocationForms, ::testing::ValuesIn(allocation_forms()),
+                         support::CaseName{});
+
+TEST(ReleaseOfNull, CountsNothingInAnyForm) {
+    const std::vector<AllocationForm> forms = allocation_forms();
+    const FaultPlan plan{kNeverFail};
+    for (const AllocationForm& form : forms) {
+        form.release(nullptr, 0);
+    }
+    EXPECT_EQ(allocation_log.freed, 0U);
+}
 
 }  // namespace
 }  // namespace lista

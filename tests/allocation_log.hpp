@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What the global operator new and delete of lista_alloc_failure_tests
-// record while active, and the allocation they are told to fail.
+// What the global operator new and delete of lista_alloc_failure_tests, in
+// all their forms, record while active, and the allocation they are told to
+// fail.
 //
-// The replacements are defined in allocation_log.cpp, a translation unit of
-// their own: where g++ sees their bodies at a call site (-O2 and above), it
-// takes the free beneath a delete of a pointer from new for a mismatched
-// deallocation.
+// The replacements are defined in support/replaced_new.cpp, a translation
+// unit of their own: where g++ sees their bodies at a call site (-O2 and
+// above), it takes the free beneath a delete of a pointer from new for a
+// mismatched deallocation.
 
 #include <cstddef>
 

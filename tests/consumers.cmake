@@ -40,6 +40,16 @@ endif()
 set(generator -G ${CMAKE_GENERATOR} -DCMAKE_MAKE_PROGRAM=${CMAKE_MAKE_PROGRAM})
 set(configure ${generator} ${build_type})
 
+# Sets out_var to the single-value keyword and its value when the value is
+# not empty, else to nothing: a keyword passed on without a value is read
+# differently from CMake 3.31 on (policy CMP0174), and warned about.
+function(given_keyword out_var keyword value)
+  set(${out_var} PARENT_SCOPE)
+  if(NOT value STREQUAL "")
+    set(${out_var} ${keyword} ${value} PARENT_SCOPE)
+  endif()
+endfunction()
+
 # A test of this file: ARGN are add_test's arguments after the name, then
 # any of SETUP <fixture> and REQUIRES <fixtures>.
 function(add_consumer_test name)
@@ -86,11 +96,12 @@ endfunction()
 # then what add_consumer_test takes.
 function(add_cmake_consumer name folder)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SETUP;REQUIRES")
+  given_keyword(setup SETUP "${arg_SETUP}")
   add_build_and_test(${name} ${consumer_source}/${folder}
     OPTIONS ${this_compiler} -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
       -DCMAKE_PROJECT_lista_consumer_INCLUDE=${consumer_source}/checks.cmake
       -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON ${arg_UNPARSED_ARGUMENTS}
-    SETUP ${arg_SETUP} REQUIRES ${arg_REQUIRES})
+    ${setup} REQUIRES ${arg_REQUIRES})
 endfunction()
 
 # lista built from its sources without its tests (the compiler and flags
@@ -101,7 +112,8 @@ function(add_lista_install name prefix fixture)
   if(NOT arg_TEST)
     set(arg_TEST ${CMAKE_COMMAND} -E true)
   endif()
-  add_build_and_test(${name} ${PROJECT_SOURCE_DIR} TARGET install CONFIG ${arg_CONFIG}
+  given_keyword(config CONFIG "${arg_CONFIG}")
+  add_build_and_test(${name} ${PROJECT_SOURCE_DIR} TARGET install ${config}
     OPTIONS -DLISTA_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=${prefixes}/${prefix} ${arg_OPTIONS}
     TEST ${arg_TEST} SETUP ${fixture})
 endfunction()

@@ -128,7 +128,7 @@ TEST(ValuesWalk, StaysLikeTheModelThroughEveryAppendAndRemoval) {
         return Values(view.begin(), view.end()) == model;
     };
     for (std::int32_t step = 0; step < 200; ++step) {
-        const std::int32_t value = step % 7 == 0 ? NO_VALUE : step * 37 - 3000;
+        const std::int32_t value = step % 7 == 0 ? NO_VALUE : (step * 37) - 3000;
         push_back(list.get(), value);
         model.push_back(value);
         ASSERT_TRUE(same()) << "after appending at step " << step;

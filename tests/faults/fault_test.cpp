@@ -44,7 +44,7 @@ Lines lines_of(const std::string& text) {
 // the list; an append line and the iterator's line the verdict alone.
 struct Turn {
     std::size_t line;  // numbered from 1 as the report is read
-    std::optional<std::int32_t> read{};
+    std::optional<std::int32_t> read = std::nullopt;
     bool size_fails = false;
     bool verdict_fails = true;
 };

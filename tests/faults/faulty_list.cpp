@@ -121,8 +121,12 @@ std::int32_t remove_at(List* list, std::int32_t index) {
     if (index < 0) {
         return NO_VALUE;
     }
-    Node* before = index == 0 ? nullptr : node_at(list, index - 1);
-    Node* node = index == 0 ? list->head : (before == nullptr ? nullptr : before->next);
+    Node* before = nullptr;
+    Node* node = list->head;
+    if (index != 0) {
+        before = node_at(list, index - 1);
+        node = before == nullptr ? nullptr : before->next;
+    }
     if (node == nullptr) {
         return NO_VALUE;
     }
@@ -172,7 +176,7 @@ std::int32_t next_value(Iterator& iterator) {
         iterator.current = iterator.current->next;
     }
     const Node* node = iterator.current;
-    if (!(planted(Fault::iterator_repeats_the_first_value) && yielded == 0)) {
+    if (!planted(Fault::iterator_repeats_the_first_value) || yielded != 0) {
         iterator.current = node->next;
     }
     ++faults::plan.values_yielded;

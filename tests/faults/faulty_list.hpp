@@ -6,9 +6,11 @@
 // soundly but for the one fault planted, so a test can show which report
 // lines the self-test turns when its list misbehaves in that way.
 
+#include <cstdint>
+
 namespace lista::faults {
 
-enum class Fault {
+enum class Fault : std::uint8_t {
     none,
     get_answers_one_more,        // every value read is one too large
     get_reads_one_past_the_end,  // index size answers the tail's value

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The global operator new of lista_failing_new, the program built once more
-// for the memory-exhausted tests: when LISTA_FAIL_ALLOCATION is N (1 or
-// more), the N-th allocation of the process fails, and so does every
-// allocation after it, as when memory stays exhausted. A failed allocation
-// calls the new handler, as the standard library's operator new does, until
-// the handler ends the program; without a handler it aborts, as a build
-// without exceptions does.
+// The allocation hooks of lista_failing_new (support/replaced_new.hpp), the
+// program built once more for the memory-exhausted tests: when
+// LISTA_FAIL_ALLOCATION is N (1 or more), the N-th allocation of the process
+// fails, and so does every allocation after it, as when memory stays
+// exhausted. A failed allocation calls the new handler, as the standard
+// library's operator new does, until the handler ends the program; without a
+// handler it aborts, as a build without exceptions does.
 
 #include <cstddef>
 #include <cstdlib>
-#include <new>
+
+#include "support/replaced_new.hpp"
 
 namespace {
 
@@ -24,29 +25,20 @@ std::size_t attempts = 0;
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+namespace lista::support {
+
+bool allocation_may_proceed() noexcept {
     static const std::size_t fail_from = first_failure();
     ++attempts;
-    const bool fails = fail_from != 0 && attempts >= fail_from;
-    for (;;) {
-        if (!fails) {
-            void* block = std::malloc(size == 0 ? 1 : size);  // NOLINT(cppcoreguidelines-no-malloc)
-            if (block != nullptr) {
-                return block;
-            }
-        }
-        const std::new_handler handler = std::get_new_handler();
-        if (handler == nullptr) {
-            std::abort();
-        }
-        handler();
-    }
+    return fail_from == 0 || attempts < fail_from;
 }
 
-void operator delete(void* block) noexcept {
-    std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
+void allocation_made(void* /*block*/) noexcept {}
+
+void allocation_freed(void* /*block*/) noexcept {}
+
+void allocation_failed() {
+    std::abort();
 }
 
-void operator delete(void* block, std::size_t /*size*/) noexcept {
-    std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
-}
+}  // namespace lista::support

@@ -25,6 +25,7 @@ void print_array(std::span<const std::int32_t> values) {
 }
 
 // The copy is part of the interface: callers hand over a string of their own.
+// cppcheck-suppress passedByValue
 std::uint32_t hash_string(std::string text) {  // NOLINT(performance-unnecessary-value-param)
     constexpr std::uint32_t kMultiplier = 71;
     std::uint32_t hash = 0;

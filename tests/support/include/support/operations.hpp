@@ -38,13 +38,13 @@ public:
 
 // What a checked build checks of the list an operation is given: a failed
 // check writes "lista::<name>: precondition failed: <condition>" and aborts.
-enum class Checked {
+enum class Checked : std::uint8_t {
     kListAndRecord,    // a null list, and then the record (record_checks.hpp)
     kRecordIfNotNull,  // a null list is allowed; a non-null one's record is checked
 };
 
 // What an operation does to the list.
-enum class Change {
+enum class Change : std::uint8_t {
     kNone,    // never alters it: nodes, values, head, tail and size stay
     kAlters,  // may add, remove or change nodes
     kFrees,   // frees it: the list is gone afterwards
