@@ -79,6 +79,7 @@ function(add_build_and_test name source)
   if(arg_TARGET)
     set(target --build-target ${arg_TARGET})
   endif()
+  given_keyword(setup SETUP "${arg_SETUP}")
   add_consumer_test(${name}
     COMMAND ${CMAKE_CTEST_COMMAND} ${ctest_config}
       --build-and-test ${source} ${consumer_scratch}/${name}
@@ -87,7 +88,7 @@ function(add_build_and_test name source)
       ${target}
       --build-options --fresh ${build_type} ${arg_OPTIONS}
       --test-command ${arg_TEST}
-    SETUP ${arg_SETUP} REQUIRES ${arg_REQUIRES})
+    ${setup} REQUIRES ${arg_REQUIRES})
 endfunction()
 
 # A CMake consumer: the project in consumer/<folder> built with this build's
