@@ -443,7 +443,7 @@ if(LISTA_INSTALL AND NOT CMAKE_CXX_FLAGS)
       list(APPEND missing clang++)
       list(APPEND packages clang)
     endif()
-    list(JOIN missing " " missing)
+    list(JOIN missing ", " missing)
     list(JOIN packages " " packages)
     message(STATUS "${missing} not found: the tests that link one compiler's build with the "
       "other's are skipped (to run them: apt-get install ${packages})")
