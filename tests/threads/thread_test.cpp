@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Built as every test is, and with ThreadSanitizer by check_threads.cmake.
 // Without an argument it uses lists from several threads in the ways lista
-// allows and exits 0 when every thread saw the right values: separate lists
-// in separate threads, and several readers of one list. With the argument
-// "race" two threads append to one list with no lock, which ThreadSanitizer
-// must report: the proof that it watches.
+// allows and, when every thread saw the right values (separate lists in
+// separate threads, and several readers of one list), says so on standard
+// output and exits 0, so that an emulator that runs nothing cannot pass it.
+// With the argument "race" two threads append to one list with no lock,
+// which ThreadSanitizer must report: the proof that it watches.
 
 #include <algorithm>
 #include <cstddef>
@@ -108,5 +109,6 @@ int main(int argc, char** argv) {
                                        separate ? "right" : "WRONG", readers ? "right" : "WRONG"));
         return 1;
     }
+    static_cast<void>(std::puts("separate lists: right, readers of one list: right"));
     return 0;
 }
