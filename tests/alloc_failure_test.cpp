@@ -565,14 +565,16 @@ TEST_P(AllocationForms, GiveTheFirstBlockAsTheCallerSeesIt) {
 
 TEST_P(AllocationForms, FailAsTheirKindDoes) {
     const AllocationForm& form = GetParam();
+    if (!form.nothrow && !LISTA_EXCEPTIONS_ON) {
+        // Skipped before the fault is planned: the skip allocates its message.
+        GTEST_SKIP() << "a throwing form ends a build without exceptions";
+    }
     const FaultPlan plan{1};
     if (form.nothrow) {
         EXPECT_EQ(form.allocate(8), nullptr);
     } else {
 #if LISTA_EXCEPTIONS_ON
         EXPECT_THROW(static_cast<void>(form.allocate(8)), std::bad_alloc);
-#else
-        GTEST_SKIP() << "a throwing form ends a build without exceptions";
 #endif
     }
     EXPECT_EQ(allocation_log.attempts, 1U);
