@@ -4,7 +4,14 @@
 # triple given as LISTA_CROSS_TRIPLE (the linux preset takes it from the
 # environment). Tests, when built, run under qemu-user:
 #
-#   qemu-<cpu> -L /usr/<triple> <program>
+#   qemu-<cpu> -L /usr/<triple> -E LD_LIBRARY_PATH=/usr/<triple>/lib <program>
+#
+# LD_LIBRARY_PATH keeps the program on the cross sysroot's C library. Without
+# it, the sysroot's loader also searches its built-in /lib/<multiarch>,
+# which qemu finds on the host once a foreign libc6:<arch> is installed
+# there (wine32:i386 brings libc6:i386): a loader and a C library of two
+# builds, which disagree on the loader's data, and a program hangs in its
+# first pthread_create.
 #
 # where <cpu> is the triple's first field as qemu names it (i386 for i686,
 # arm for any 32-bit ARM, ppc64le, ppc64 and ppc for POWER).
@@ -33,6 +40,7 @@ string(REGEX REPLACE "^powerpc" "ppc" lista_qemu_cpu ${lista_qemu_cpu})
 lista_cross_compilers(${LISTA_CROSS_TRIPLE}-g++ g++-${LISTA_CROSS_TRIPLE})
 find_program(LISTA_QEMU qemu-${lista_qemu_cpu})
 if(LISTA_QEMU)
-  lista_cross_emulator(${LISTA_QEMU} -L /usr/${LISTA_CROSS_TRIPLE})
+  lista_cross_emulator(${LISTA_QEMU} -L /usr/${LISTA_CROSS_TRIPLE}
+    -E LD_LIBRARY_PATH=/usr/${LISTA_CROSS_TRIPLE}/lib)
 endif()
 lista_cross_root(/usr/${LISTA_CROSS_TRIPLE})
