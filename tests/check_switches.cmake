@@ -86,8 +86,9 @@ elseif(TOOLCHAIN STREQUAL "libcxx-hardening")
   endforeach()
   if(NOT cxx)
     message("SKIPPED: no clang++ with a libc++ that has hardening modes (LLVM 18 or later; "
-      "Debian 12's own libc++ 14 has none); to run: apt-get install clang-19 libc++-19-dev "
-      "libc++abi-19-dev, which on Debian 12 replaces libc++-14-dev, or unpack libc++-19-dev, "
+      "Debian 12's own libc++ 14 has none); to run on Debian 13, whose own clang and libc++ "
+      "are 19: apt-get install clang libc++-dev libc++abi-dev; on Debian 12: apt-get install "
+      "clang-19 libc++-19-dev libc++abi-19-dev, which replaces libc++-14-dev, or unpack libc++-19-dev, "
       "libc++abi-19-dev, libc++1-19, libc++abi1-19 and libunwind-19 with dpkg -x and give "
       "-D LIBCXX_PREFIX=<root>/usr/lib/llvm-19")
     return()

@@ -13,7 +13,8 @@
 ///     const bool has_seven = std::find(view.begin(), view.end(), 7) != view.end();
 ///
 /// (std::ranges::find(values(list), 7) as well, where the standard library
-/// has the std::ranges algorithms: the libc++ 14 of Debian 12 does not.)
+/// has the std::ranges algorithms: the libc++ 14 of Debian 12 does not, the
+/// libc++ 19 of Debian 13 does.)
 ///
 /// values(list) is a view: it holds only the list pointer, copies in O(1),
 /// and yields every stored value from head to tail, a stored NO_VALUE
