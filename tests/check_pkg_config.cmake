@@ -7,16 +7,19 @@
 #                PREFIX, --define-variable=prefix=<PREFIX>, and --define-prefix
 #                where lista.pc lies two folders below the prefix (a libdir
 #                of one folder, such as lib), point into it. app.cpp (in
-#                APP_DIR) then builds with the command lines docs/using.md
-#                (DOC) gives for the compiler PAGE_CXX (c++ unless given),
-#                run by the shell with CXX in its place, and runs, under
+#                APP_DIR) then builds with each block of docs/using.md that
+#                COMMANDS names (using-pkg-config and using-pkg-config-eval
+#                unless given), read by PAGE_COMMANDS (tools/page-commands)
+#                and run by the shell with CXX in place of the compiler
+#                PAGE_CXX the page names (c++ unless given), and runs, under
 #                EMULATOR where given.
 #
 #   cmake -D PKG_CONFIG=<pkg-config> -D PREFIX=<install> [-D USR=ON]
 #         [-D INSTALLED_TO=<prefix>] -D CXX=<compiler> [-D CXX_FLAGS=...]
 #         [-D LINKER_FLAGS=...] [-D PAGE_CXX=<compiler on the page>]
 #         [-D EMULATOR=<program>...] [-D EXECUTABLE_SUFFIX=.exe]
-#         -D APP_DIR=<folder> -D DOC=<using.md> -D WORK_DIR=<scratch>
+#         [-D COMMANDS=<block>...] -D PAGE_COMMANDS=<tools/page-commands>
+#         -D APP_DIR=<folder> -D WORK_DIR=<scratch>
 #         -P check_pkg_config.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -90,10 +93,19 @@ if(NOT PAGE_CXX)
   set(PAGE_CXX c++)
 endif()
 string(REPLACE "+" "\\+" page_cxx "${PAGE_CXX}")
-file(STRINGS "${DOC}" lines REGEX "^(eval \")?${page_cxx} .*\\$\\(pkg-config [^)]*\\)")
-if(NOT lines)
-  message(FATAL_ERROR "${DOC} gives no command line that builds with pkg-config")
+if(NOT COMMANDS)
+  set(COMMANDS using-pkg-config using-pkg-config-eval)
 endif()
+set(lines "")
+foreach(name IN LISTS COMMANDS)
+  execute_process(COMMAND bash "${PAGE_COMMANDS}" ${name}
+    RESULT_VARIABLE status OUTPUT_VARIABLE line ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT status EQUAL 0 OR NOT line MATCHES "^(eval \")?${page_cxx} .*\\$\\(pkg-config [^)]*\\)")
+    message(FATAL_ERROR "the page's block ${name} is not one line that builds with ${PAGE_CXX} "
+      "and pkg-config:\n${line}${err}")
+  endif()
+  list(APPEND lines "${line}")
+endforeach()
 set(plain_prefix OFF)
 if(PREFIX MATCHES "^[A-Za-z0-9/._+-]+$")
   set(plain_prefix ON)

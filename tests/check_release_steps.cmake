@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
-# Runs the two sh blocks of CONTRIBUTING.md's "Releasing", the dch line that
-# opens 1.1.0 and the one that releases it, on a small copy of a released
+# Runs the two sh blocks of CONTRIBUTING.md's "Releasing", read by
+# tools/page-commands: the dch line that opens 1.1.0
+# (contributing-release-open) and the one that releases it
+# (contributing-release-finish), on a small copy of a released
 # 1.0.0 made in WORK_DIR, as someone other than the Maintainer (DEBEMAIL
 # names someone else, EMAIL is unset). Each must give an entry signed by the
 # Maintainer of SOURCE_DIR's debian/control, with no non-maintainer upload
@@ -17,22 +19,6 @@ if(NOT DCH)
   return()
 endif()
 
-file(READ "${SOURCE_DIR}/CONTRIBUTING.md" page)
-string(FIND "${page}" "\n## Releasing\n" start)
-if(start EQUAL -1)
-  message(FATAL_ERROR "CONTRIBUTING.md has no section \"## Releasing\"")
-endif()
-string(SUBSTRING "${page}" ${start} -1 section)
-string(SUBSTRING "${section}" 1 -1 section)
-string(FIND "${section}" "\n## " end)
-string(SUBSTRING "${section}" 0 ${end} section)
-string(REGEX MATCHALL "\n```sh\n[^`]*```" blocks "${section}")
-list(LENGTH blocks count)
-if(NOT count EQUAL 2)
-  message(FATAL_ERROR "CONTRIBUTING.md's \"Releasing\" has ${count} sh blocks, not two: "
-    "the one that opens a release and the one that releases it")
-endif()
-
 file(STRINGS "${SOURCE_DIR}/debian/control" maintainer REGEX "^Maintainer: ")
 string(REGEX REPLACE "^Maintainer: " "" maintainer "${maintainer}")
 
@@ -45,18 +31,17 @@ file(WRITE "${tree}/CMakeLists.txt" "project(lista\n  VERSION 1.0.0\n  LANGUAGES
 file(WRITE "${tree}/CHANGELOG.md" "# Changes\n\n## 1.0.0\n\n- `create_list`.\n")
 file(WRITE "${tree}/tests/data/exports_list.txt" "1.0.0 lista::create_list()\n")
 
-# run_block(<index> <distribution>): the page's block run in the copy, and
+# run_block(<name> <distribution>): the page's block run in the copy, and
 # the top entry it leaves.
-function(run_block index distribution)
-  list(GET blocks ${index} block)
-  string(REGEX REPLACE "^\n```sh\n(.*)```$" "\\1" commands "${block}")
+function(run_block name distribution)
   execute_process(
     COMMAND "${CMAKE_COMMAND}" -E env "DEBEMAIL=Someone Else <someone@example.org>"
-      --unset=EMAIL --unset=DEBFULLNAME --unset=NAME sh -e -c "${commands}"
+      --unset=EMAIL --unset=DEBFULLNAME --unset=NAME
+      bash "${SOURCE_DIR}/tools/page-commands" --run ${name}
     WORKING_DIRECTORY "${tree}" INPUT_FILE /dev/null
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "CONTRIBUTING.md's block failed (${status}):\n${commands}\n${out}")
+    message(FATAL_ERROR "CONTRIBUTING.md's block failed (${status}):\n${out}")
   endif()
   file(READ "${tree}/debian/changelog" changelog)
   string(FIND "${changelog}" "\nlista (1.0.0-1)" previous)
@@ -64,7 +49,7 @@ function(run_block index distribution)
   if(NOT entry MATCHES "^lista \\(1\\.1\\.0-1\\) ${distribution};"
       OR NOT entry MATCHES "\n -- ${maintainer}  [^\n]+\n"
       OR entry MATCHES "Non-maintainer upload")
-    message(FATAL_ERROR "CONTRIBUTING.md's block\n${commands}\nrun by someone else did not "
+    message(FATAL_ERROR "CONTRIBUTING.md's block ${name}\nrun by someone else did not "
       "give lista (1.1.0-1) ${distribution} signed by ${maintainer}, with no non-maintainer "
       "upload, but:\n${entry}")
   endif()
@@ -80,7 +65,7 @@ function(check_versions step)
 endfunction()
 
 # Opening 1.1.0 with a new function: the dch line, and the page's two edits.
-run_block(0 UNRELEASED)
+run_block(contributing-release-open UNRELEASED)
 file(WRITE "${tree}/CMakeLists.txt" "project(lista\n  VERSION 1.1.0\n  LANGUAGES CXX)\n")
 file(WRITE "${tree}/CHANGELOG.md"
   "# Changes\n\n## 1.1.0 (unreleased)\n\n- `make_list`.\n\n## 1.0.0\n\n- `create_list`.\n")
@@ -88,7 +73,7 @@ file(APPEND "${tree}/tests/data/exports_list.txt" "1.1.0 lista::make_list()\n")
 check_versions("opening 1.1.0")
 
 # Releasing it.
-run_block(1 unstable)
+run_block(contributing-release-finish unstable)
 file(READ "${tree}/CHANGELOG.md" changes)
 string(REPLACE "## 1.1.0 (unreleased)" "## 1.1.0" changes "${changes}")
 file(WRITE "${tree}/CHANGELOG.md" "${changes}")

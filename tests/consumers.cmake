@@ -166,7 +166,8 @@ function(add_pkg_config_test name prefix)
       -D CXX=${CMAKE_CXX_COMPILER} "-D CXX_FLAGS=${CMAKE_CXX_FLAGS}"
       "-D LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}" -D APP_DIR=${consumer_source}
       "-D EMULATOR=${emulator}" -D EXECUTABLE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}
-      -D DOC=${PROJECT_SOURCE_DIR}/docs/using.md -D WORK_DIR=${consumer_scratch}/${name}
+      -D PAGE_COMMANDS=${PROJECT_SOURCE_DIR}/tools/page-commands
+      -D WORK_DIR=${consumer_scratch}/${name}
       ${arg_UNPARSED_ARGUMENTS} -P ${CMAKE_CURRENT_SOURCE_DIR}/check_pkg_config.cmake
     REQUIRES ${arg_REQUIRES})
 endfunction()
@@ -190,7 +191,8 @@ if(CMAKE_CROSSCOMPILING)
       -DCMAKE_FIND_ROOT_PATH=${installed} -DCHECK_LISTA_TYPE=${type}
       REQUIRES lista_installed)
     add_pkg_config_test(Install.ConsumerBuildsWithPkgConfigOnTheInstall installed
-      -D PAGE_CXX=x86_64-w64-mingw32-g++-posix REQUIRES lista_installed)
+      -D PAGE_CXX=x86_64-w64-mingw32-g++-posix -D COMMANDS=using-mingw-pkg-config
+      REQUIRES lista_installed)
     set_tests_properties(Install.ConsumerFindsTheInstallInItsFindRoot
       Install.ConsumerBuildsWithPkgConfigOnTheInstall PROPERTIES
       ENVIRONMENT_MODIFICATION "WINEPATH=set:${installed}/${CMAKE_INSTALL_BINDIR}")
@@ -199,7 +201,8 @@ if(CMAKE_CROSSCOMPILING)
 endif()
 
 # docs/using.md quotes these projects as they stand; and the page's
-# pkg-config command lines are those check_pkg_config.cmake runs.
+# pkg-config command lines (using-pkg-config, using-pkg-config-eval) are
+# those check_pkg_config.cmake runs.
 set(quoted CMakeLists.txt add-subdirectory/CMakeLists.txt fetch-content/CMakeLists.txt
   meson/meson.build meson-modules/meson.build meson-pkg-config/meson.build
   meson-subproject/meson.build autotools/configure.ac autotools/Makefile.am)
