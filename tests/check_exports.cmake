@@ -39,7 +39,10 @@ endforeach()
 if(NOT mangled)
   message(FATAL_ERROR "${LIBRARY} exports nothing:\n${table}")
 endif()
-execute_process(COMMAND "${CXXFILT}" ${mangled}
+# The names as the tables hold them: an i686 toolchain's c++filt would
+# otherwise take a leading underscore off first, as that target's object
+# files add one, which a DLL's export table leaves out.
+execute_process(COMMAND "${CXXFILT}" --no-strip-underscore ${mangled}
   RESULT_VARIABLE status OUTPUT_VARIABLE demangled ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${CXXFILT} failed:\n${err}")

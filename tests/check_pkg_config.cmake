@@ -12,12 +12,15 @@
 #                unless given), read by PAGE_COMMANDS (tools/page-commands)
 #                and run by the shell with CXX in place of the compiler
 #                PAGE_CXX the page names (c++ unless given), and runs, under
-#                EMULATOR where given.
+#                EMULATOR where given; with IMPORTS, a Windows program that
+#                imports each of those DLLs (its import table read with
+#                OBJDUMP).
 #
 #   cmake -D PKG_CONFIG=<pkg-config> -D PREFIX=<install> [-D USR=ON]
 #         [-D INSTALLED_TO=<prefix>] -D CXX=<compiler> [-D CXX_FLAGS=...]
 #         [-D LINKER_FLAGS=...] [-D PAGE_CXX=<compiler on the page>]
 #         [-D EMULATOR=<program>...] [-D EXECUTABLE_SUFFIX=.exe]
+#         [-D OBJDUMP=<objdump> -D IMPORTS=<dll>;...]
 #         [-D COMMANDS=<block>...] -D PAGE_COMMANDS=<tools/page-commands>
 #         -D APP_DIR=<folder> -D WORK_DIR=<scratch>
 #         -P check_pkg_config.cmake
@@ -86,6 +89,28 @@ if(NOT INSTALLED_TO STREQUAL PREFIX)
   endforeach()
 endif()
 
+# The program app, built by line, imports each DLL of IMPORTS; otherwise
+# the test fails saying which it does not.
+function(check_imports app line)
+  if(NOT IMPORTS)
+    return()
+  endif()
+  execute_process(COMMAND "${OBJDUMP}" -p "${app}"
+    RESULT_VARIABLE status OUTPUT_VARIABLE headers ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} -p ${app} failed:\n${err}")
+  endif()
+  string(REGEX MATCHALL "DLL Name: [^\r\n]+" entries "${headers}")
+  string(REPLACE "DLL Name: " "" imported "${entries}")
+  string(TOLOWER "${imported}" imported)
+  foreach(dll IN LISTS IMPORTS)
+    string(TOLOWER "${dll}" dll)
+    if(NOT dll IN_LIST imported)
+      message(FATAL_ERROR "built by `${line}`, app does not import ${dll}: ${imported}")
+    endif()
+  endforeach()
+endfunction()
+
 # The page's command lines, each with this build's compiler and flags for
 # its c++ and an output file of its own; the one without eval only where
 # the shell's splitting of pkg-config's answer leaves each path whole.
@@ -130,6 +155,7 @@ foreach(line IN LISTS lines)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "failed: ${line}\n(sh -c ${command})\n${err}")
   endif()
+  check_imports("${app}" "${line}")
   set(ENV{LD_LIBRARY_PATH} "${PREFIX}/${lib_dir}")
   execute_process(COMMAND ${EMULATOR} "${app}" RESULT_VARIABLE status OUTPUT_VARIABLE out)
   # A Windows program ends its line with CR LF.

@@ -175,7 +175,11 @@ endfunction()
 # A Windows tree: this build installed, then the CMake consumer (through
 # find_package) and the page's pkg-config lines for Windows (through the
 # host's pkg-config), each built with this tree's compiler and flags and
-# run under its Wine, which finds the DLLs of a shared install on WINEPATH.
+# run under its Wine. A program linked to the DLLs finds them where the
+# install puts them, in its bin folder, which these tests put on WINEPATH
+# (Wine's PATH), as docs/using.md tells a user to. In a tree of both kinds
+# the CMake consumer also asks for the static libraries (lista_SHARED_LIBS
+# OFF), and that program runs without WINEPATH.
 if(CMAKE_CROSSCOMPILING)
   if(LISTA_INSTALL)
     set(installed ${prefixes}/installed)
@@ -190,12 +194,25 @@ if(CMAKE_CROSSCOMPILING)
     add_cmake_consumer(Install.ConsumerFindsTheInstallInItsFindRoot .
       -DCMAKE_FIND_ROOT_PATH=${installed} -DCHECK_LISTA_TYPE=${type}
       REQUIRES lista_installed)
+    # With DLLs, the program pkg-config's flags build imports them.
+    set(imports)
+    if(lista_shared)
+      set(imports -D OBJDUMP=${CMAKE_OBJDUMP}
+        "-D IMPORTS=$<TARGET_FILE_NAME:lista_list>$<SEMICOLON>$<TARGET_FILE_NAME:lista_util>")
+    endif()
     add_pkg_config_test(Install.ConsumerBuildsWithPkgConfigOnTheInstall installed
-      -D PAGE_CXX=x86_64-w64-mingw32-g++-posix -D COMMANDS=using-mingw-pkg-config
+      -D PAGE_CXX=x86_64-w64-mingw32-g++-posix -D COMMANDS=using-mingw-pkg-config ${imports}
       REQUIRES lista_installed)
     set_tests_properties(Install.ConsumerFindsTheInstallInItsFindRoot
       Install.ConsumerBuildsWithPkgConfigOnTheInstall PROPERTIES
       ENVIRONMENT_MODIFICATION "WINEPATH=set:${installed}/${CMAKE_INSTALL_BINDIR}")
+    if(LISTA_BUILD_STATIC_AND_SHARED)
+      add_cmake_consumer(Install.ConsumerPicksTheStaticOfBothKindsInItsFindRoot .
+        -DCMAKE_FIND_ROOT_PATH=${installed} -DCHECK_LISTA_TYPE=STATIC_LIBRARY
+        -Dlista_SHARED_LIBS=OFF REQUIRES lista_installed)
+      set_tests_properties(Install.ConsumerPicksTheStaticOfBothKindsInItsFindRoot PROPERTIES
+        ENVIRONMENT_MODIFICATION "WINEPATH=unset:")
+    endif()
   endif()
   return()
 endif()
