@@ -2,10 +2,11 @@
 # Checks that a Windows program imports from no DLL beyond those Windows
 # itself brings and the OWN_DLLS of a shared build, so that it runs where it
 # is copied, with no runtime DLLs (libstdc++, libgcc, winpthread, libssp)
-# beside it.
+# beside it; and that it imports each of REQUIRED_DLLS, as a program linked
+# to lista's DLLs must.
 #
 #   cmake -D OBJDUMP=<x86_64-w64-mingw32-objdump> -D PROGRAM=<exe>
-#         [-D OWN_DLLS=<dll>;...] -P check_imports.cmake
+#         [-D OWN_DLLS=<dll>;...] [-D REQUIRED_DLLS=<dll>;...] -P check_imports.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -42,4 +43,11 @@ if(foreign)
   message(FATAL_ERROR "${PROGRAM} needs DLLs that Windows does not bring: ${foreign}")
 endif()
 string(REPLACE "DLL Name: " "" dlls "${entries}")
+string(TOLOWER "${dlls}" imported)
+foreach(dll IN LISTS REQUIRED_DLLS)
+  string(TOLOWER "${dll}" dll_lower)
+  if(NOT dll_lower IN_LIST imported)
+    message(FATAL_ERROR "${PROGRAM} does not import ${dll}: ${dlls}")
+  endif()
+endforeach()
 message(STATUS "${PROGRAM} imports only from ${dlls}")

@@ -12,15 +12,15 @@
 #                unless given), read by PAGE_COMMANDS (tools/page-commands)
 #                and run by the shell with CXX in place of the compiler
 #                PAGE_CXX the page names (c++ unless given), and runs, under
-#                EMULATOR where given; with IMPORTS, a Windows program that
-#                imports each of those DLLs (its import table read with
-#                OBJDUMP).
+#                EMULATOR where given; with OBJDUMP, a Windows program that
+#                imports no DLL but Windows' own and each of IMPORTS
+#                (check_imports.cmake).
 #
 #   cmake -D PKG_CONFIG=<pkg-config> -D PREFIX=<install> [-D USR=ON]
 #         [-D INSTALLED_TO=<prefix>] -D CXX=<compiler> [-D CXX_FLAGS=...]
 #         [-D LINKER_FLAGS=...] [-D PAGE_CXX=<compiler on the page>]
 #         [-D EMULATOR=<program>...] [-D EXECUTABLE_SUFFIX=.exe]
-#         [-D OBJDUMP=<objdump> -D IMPORTS=<dll>;...]
+#         [-D OBJDUMP=<objdump> [-D IMPORTS=<dll>;...]]
 #         [-D COMMANDS=<block>...] -D PAGE_COMMANDS=<tools/page-commands>
 #         -D APP_DIR=<folder> -D WORK_DIR=<scratch>
 #         -P check_pkg_config.cmake
@@ -89,26 +89,20 @@ if(NOT INSTALLED_TO STREQUAL PREFIX)
   endforeach()
 endif()
 
-# The program app, built by line, imports each DLL of IMPORTS; otherwise
-# the test fails saying which it does not.
+# The Windows program app, built by line, imports each DLL of IMPORTS and
+# nothing beyond them and Windows' own (check_imports.cmake); otherwise the
+# test fails saying what it imports.
 function(check_imports app line)
-  if(NOT IMPORTS)
+  if(NOT OBJDUMP)
     return()
   endif()
-  execute_process(COMMAND "${OBJDUMP}" -p "${app}"
-    RESULT_VARIABLE status OUTPUT_VARIABLE headers ERROR_VARIABLE err)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -D "OBJDUMP=${OBJDUMP}" -D "PROGRAM=${app}"
+      -D "OWN_DLLS=${IMPORTS}" -D "REQUIRED_DLLS=${IMPORTS}"
+      -P "${CMAKE_CURRENT_LIST_DIR}/check_imports.cmake"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${OBJDUMP} -p ${app} failed:\n${err}")
+    message(FATAL_ERROR "built by `${line}`:\n${out}")
   endif()
-  string(REGEX MATCHALL "DLL Name: [^\r\n]+" entries "${headers}")
-  string(REPLACE "DLL Name: " "" imported "${entries}")
-  string(TOLOWER "${imported}" imported)
-  foreach(dll IN LISTS IMPORTS)
-    string(TOLOWER "${dll}" dll)
-    if(NOT dll IN_LIST imported)
-      message(FATAL_ERROR "built by `${line}`, app does not import ${dll}: ${imported}")
-    endif()
-  endforeach()
 endfunction()
 
 # The page's command lines, each with this build's compiler and flags for

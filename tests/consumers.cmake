@@ -194,12 +194,11 @@ if(CMAKE_CROSSCOMPILING)
     add_cmake_consumer(Install.ConsumerFindsTheInstallInItsFindRoot .
       -DCMAKE_FIND_ROOT_PATH=${installed} -DCHECK_LISTA_TYPE=${type}
       REQUIRES lista_installed)
-    # With DLLs, the program pkg-config's flags build imports them.
-    set(imports)
-    if(lista_shared)
-      set(imports -D OBJDUMP=${CMAKE_OBJDUMP}
-        "-D IMPORTS=$<TARGET_FILE_NAME:lista_list>$<SEMICOLON>$<TARGET_FILE_NAME:lista_util>")
-    endif()
+    # The program pkg-config's flags build imports no DLL beyond Windows'
+    # own and, with DLLs, lista's, which it must import (joined by
+    # $<SEMICOLON>: the list passes through the functions' arguments).
+    list(JOIN lista_own_dlls "$<SEMICOLON>" dlls)
+    set(imports -D OBJDUMP=${CMAKE_OBJDUMP} "-D IMPORTS=${dlls}")
     add_pkg_config_test(Install.ConsumerBuildsWithPkgConfigOnTheInstall installed
       -D PAGE_CXX=x86_64-w64-mingw32-g++-posix -D COMMANDS=using-mingw-pkg-config ${imports}
       REQUIRES lista_installed)
