@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <lista/list/list.hpp>
@@ -95,10 +97,14 @@ TEST(PrintArray, WithoutAStreamWritesTheSameLineToStandardOutput) {
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "[7 , -2000000000]\n[]\n");
 }
 
+// A long text is held as a short one and its number of copies, and made
+// only by the test that hashes it: GoogleTest copies every case several
+// times over as it registers the tests, in each process a test runs in.
 struct HashCase {
     const char* name;
-    std::string text;
+    std::string_view text;
     std::uint32_t expected;
+    std::size_t copies = 1;
 };
 
 std::ostream& operator<<(std::ostream& out, const HashCase& c) {
@@ -108,7 +114,12 @@ std::ostream& operator<<(std::ostream& out, const HashCase& c) {
 class HashString : public ::testing::TestWithParam<HashCase> {};
 
 TEST_P(HashString, SumsSeventyOneTimesEachSignedByteModuloTwoToThe32) {
-    EXPECT_EQ(hash_string(GetParam().text), GetParam().expected);
+    std::string text;
+    text.reserve(GetParam().text.size() * GetParam().copies);
+    for (std::size_t copy = 0; copy < GetParam().copies; ++copy) {
+        text += GetParam().text;
+    }
+    EXPECT_EQ(hash_string(text), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,12 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
                       HashCase{"top bit set", "a\xB3", 1420U},
                       HashCase{"byte 0xFF", "\xFF", 4294967225U},
                       HashCase{"byte 0x80", "\x80", 4294958208U},
-                      HashCase{"embedded NUL", std::string("a\0b", 3), 13845U},
+                      HashCase{"embedded NUL", std::string_view("a\0b", 3), 13845U},
                       // 1,000,000 * 127 * 71 = 9,017,000,000, which is 427,065,408 modulo 2^32.
-                      HashCase{"long string wraps", std::string(1'000'000, '\x7F'), 427065408U},
-                      HashCase{"long negative string wraps", std::string(1'000'000, '\x80'),
+                      HashCase{"long string wraps", "\x7F", 427065408U, 1'000'000},
+                      HashCase{"long negative string wraps", "\x80",
                                // 2^32 - (1,000,000 * 128 * 71 modulo 2^32) = 2^32 - 498,065,408.
-                               3796901888U}),
+                               3796901888U, 1'000'000}),
     support::CaseName{});
 
 }  // namespace
