@@ -2,7 +2,7 @@
 # The linux-cpus stage.
 # shellcheck source=lib/linux.sh
 source .ci/lib/linux.sh
-arguments="CPU..."
+takes_arguments="CPU..."
 about="each Linux CPU (${linux_cpus[*]%% *}; or those named, or any triple) cross-built warning-free, every test under qemu-user; and docs/platforms.md's example CPU by the page's commands"
 
 # One Linux CPU as CI checks it: the linux preset's configure, build and

@@ -26,7 +26,7 @@ stand_in passes 'echo "the steps ran"'
 stand_in fails 'echo "a step failed" >&2; return 1'
 stand_in interrupted 'printf "Test project /x/build\n      Start  1: A.b\n"'
 stand_in summarised 'printf "Test project /x/build\n100%% tests passed, 0 tests failed out of 3\n"'
-stand_in takes-words 'echo "words: $*"' 'arguments="WORD..."'
+stand_in takes-words 'echo "words: $*"' 'takes_arguments="WORD..."'
 stand_in slow 'sleep 4'
 
 fail() {
