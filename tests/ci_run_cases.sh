@@ -13,6 +13,8 @@ for tool in make flock; do
     exit 0
   }
 done
+# The runs here are runs of their own, whatever run started this one.
+unset CI_RUN_LOCKED CI_RESULTS CI_ROOTS CI_STAGE_JOBS
 rm -rf "$work" && mkdir -p "$work/.ci"
 cp -r "$source_tree/.ci/run" "$source_tree/.ci/lib" "$work/.ci/"
 failures=0
