@@ -20,6 +20,12 @@
 /// flags lista itself was built with: a Release lista has them off, whatever
 /// its users' flags, while Debian's flags define no NDEBUG and leave them on.
 ///
+/// Every file of one program must be built with the same LISTA_ASSERTIONS (or
+/// the same flags that decide it): two files built with different values
+/// each compile their own inline copy of a header-only part, and the linker
+/// keeps one of them for the whole program: either file may then run the
+/// other's checks, or none.
+///
 /// Each check costs O(1) and never changes a defined result. A failed one
 /// writes one line to standard error that names the operation and the
 /// condition, such as
