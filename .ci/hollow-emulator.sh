@@ -1,5 +1,8 @@
 # SPDX-License-Identifier: MIT
-# The hollow-emulator stage.
+# The hollow-emulator stage. As linux-cpus does, it adds the Debian
+# architectures of the Linux CPUs to the machine it runs on
+# (need_linux_gtest, .ci/lib/linux.sh): run it alone as hollow-emulator@trixie
+# to leave this machine as it is.
 about="an emulator that runs nothing makes the tests fail"
 # shellcheck source=lib/linux.sh
 source .ci/lib/linux.sh
