@@ -15,8 +15,13 @@ get_filename_component(lista_wine_dir ${lista_wine} DIRECTORY)
 # Windows fixes free. Debian ships it apart, and without it the x64
 # loader's heap now and then already holds Windows' shared user data
 # address: Wine ends with status 1, nothing written, before the program
-# starts (CONTRIBUTING.md says more). A script that starts a loader, such as
-# Debian's /usr/bin/wine, is not looked into.
+# starts. The kernel starts that heap at any page of the 1 GiB above the
+# loader, and when Wine maps the shared user data at 0x7ffe0000, before it
+# reaches the Wine server, the heap's first 132 KiB hold that address for 33
+# of those 262,144 pages: about once in 8,000 runs (its "failed to map the
+# shared user data: c0000018" is an error line, which WINEDEBUG=-all keeps
+# quiet). A script that starts a loader, such as Debian's /usr/bin/wine, is
+# not looked into.
 file(REAL_PATH ${lista_wine} lista_wine_real)
 get_filename_component(lista_wine_loader ${lista_wine_real} NAME)
 get_filename_component(lista_wine_real_dir ${lista_wine_real} DIRECTORY)

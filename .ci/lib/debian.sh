@@ -1,5 +1,8 @@
 # SPDX-License-Identifier: MIT
-# What the package stages share.
+# What the package stages share. There is no package build on Debian 12: the
+# stages that run there build and test with Debian 12's compilers and CMake,
+# and the package builds prove the packaging with the current debhelper and
+# lintian (trixie, and unstable).
 
 debian_packages=(git dpkg-dev sbuild mmdebstrap eatmydata uidmap blhc piuparts autopkgtest diffoscope)
 
