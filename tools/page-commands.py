@@ -16,17 +16,16 @@ Only an sh, bash or shell block takes a name: bash runs it.
                                  "not run here: REASON")
   tools/page-commands NAME       the text of the block named NAME
   tools/page-commands --run NAME [PLACEHOLDER=VALUE]...
-                                 runs that text with bash, each PLACEHOLDER
-                                 (such as '<dir>') replaced by its VALUE,
-                                 after printing "--- NAME (page:line):" and
-                                 the text; bash reads the block as it is,
-                                 and the first command that fails ends it
-                                 with that status: bash -e -o pipefail, and
-                                 a command that ends on its line (with the
-                                 lines it continues on: a pipeline, an &&
-                                 list, a heredoc) and fails stops the block
-                                 too, though bash -e goes on after a failed
-                                 command that is not the last of an && list
+                                 prints "--- NAME (page:line):" and the
+                                 text, each PLACEHOLDER (such as '<dir>')
+                                 replaced by its VALUE, then runs it as bash
+                                 reads it (a pipeline, list or heredoc over
+                                 several lines is one command); the first
+                                 command that fails ends it with its status:
+                                 bash -e -o pipefail, and a command whose
+                                 status is not zero when its last line ends,
+                                 as an && list's is when one before its last
+                                 fails (bash -e goes on there)
   tools/page-commands --script NAME [PLACEHOLDER=VALUE]...
                                  the bash script that --run runs, which
                                  prints the same and needs only bash: for a
@@ -41,11 +40,13 @@ Only an sh, bash or shell block takes a name: bash runs it.
 
 A name starts with its page's name (readme-test, using-install), so that
 it is spelled nowhere else. A fence left open, which CommonMark closes at
-the end of its page or container, is an error for every command.
+the end of its page or container, or at the closing line of a later
+block, taking in the text between, is an error for every command.
 
 The pages are those of the tree this tool is in; a block runs in the
-folder the tool is run from. Run it as tools/page-commands, which finds a
-python3 that has the parser, or says how to install it.
+folder the tool is run from. Without the parser it stops with the install
+line and status 3. Run it as tools/page-commands, which finds the python3
+the parser is installed for.
 """
 import io
 import re
@@ -54,7 +55,12 @@ import sys
 import tokenize
 from pathlib import Path
 
-import markdown_it
+try:
+    from markdown_it import MarkdownIt
+except ImportError:
+    print("tools/page-commands: not installed: python3-markdown-it, the Markdown parser it reads"
+          " the pages with; apt-get install python3-markdown-it", file=sys.stderr)
+    sys.exit(3)
 
 TREE = Path(__file__).resolve().parent.parent
 BASH_LANGUAGES = {"sh", "bash", "shell"}
@@ -134,7 +140,7 @@ def fence_fault(fence):
 
 def page_blocks(page):
     name = page.relative_to(TREE).as_posix()
-    parser = markdown_it.MarkdownIt("commonmark")
+    parser = MarkdownIt("commonmark")
     tokens = parser.parse(page.read_text(encoding="utf-8"))
     blocks = []
     for index, token in enumerate(tokens):
@@ -224,7 +230,6 @@ def ansi_c_quoted(text):
 def run(name, pairs):
     """Runs the block's script, with the block's name for $0, which bash's
     messages start with ("NAME: line 2: ...")."""
-    sys.stdout.flush()
     status = subprocess.run(["bash", "-c", script(named(name), pairs), name], check=False).returncode
     return status if status >= 0 else 128 - status
 
