@@ -72,8 +72,10 @@ stage_needs() {
   find_page_cpu
   triples=$(linux_triples "$@")
   (($# > 0)) || triples+=" $page_cpu"
+  # make: g++'s lto-wrapper runs the link-time jobs of a Release tree
+  # through it, and without it warns that it compiles them serially.
   # shellcheck disable=SC2086 # one triple a word
-  need_packages "${base_packages[@]}" $(printf 'g++-%s ' $triples) qemu-user googletest
+  need_packages "${base_packages[@]}" make $(printf 'g++-%s ' $triples) qemu-user googletest
   need_linux_gtest
 }
 
