@@ -19,6 +19,8 @@
 // remove_at, since which nodes such a call keeps is not known here.
 // Any difference aborts, which the fuzzer reports as a crash.
 
+#include "list_fuzzer.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -320,6 +322,16 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string_view> lista::fuzz::steps_of(std::span<const std::uint8_t> input) {
+    Input in{input};
+    Harness harness;
+    std::vector<std::string_view> steps;
+    while (!in.done()) {
+        steps.push_back(harness.step(in));
+    }
+    return steps;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Input in{std::span<const std::uint8_t>{data, size}};
