@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # check_list_header.cmake on copies of list.hpp made in WORK_DIR, one a
-# case, each with one piece of text replaced. A case that must fail names the
-# words its message must hold: which function or line, and where it belongs.
+# case, each with one piece of text replaced so that the check must fail.
+# Each case names the words its failure must hold: which function or line,
+# and where it belongs.
 #
 #   cmake -D CHECK=<check_list_header.cmake> -D HEADER=<list.hpp> -D WORK_DIR=<dir>
 #     -P check_list_header_cases.cmake
@@ -11,12 +12,12 @@ cmake_minimum_required(VERSION 3.25)
 set(destroy_declaration "LISTA_LIST_EXPORT void destroy_list(List* list)<semicolon>")
 set(get_size_line "///     get_size      O(1)   reads size, counts nothing\n")
 
-# Each case: its name, the text replaced, what replaces it, and "PASS" or the
-# fragments of the failure, separated by "|". "<semicolon>" stands for ";".
+# Each case: its name, the text replaced, what replaces it, and the fragments
+# of the failure, separated by "|". "<semicolon>" stands for ";". The header
+# as it stands is ListHeader.CostTableAndThreadsNameEveryFunction's to pass.
 set(cases
-  "as-it-stands|||PASS"
-  "declared-without-its-line|${destroy_declaration}|${destroy_declaration}\n\nLISTA_LIST_EXPORT void clear(List* list)<semicolon>|clear is declared but has no line in the cost table|\"///     clear   O(...)|clear(List* list) belongs in the paragraph \"Threads:\" in \"An operation that alters a list (...)\" alone"
-  "line-without-its-declaration|${get_size_line}|${get_size_line}///     clear         O(n)   frees every node\n|the cost table's line \"clear\" names no function list.hpp declares"
+  "declared-without-its-line|${destroy_declaration}|${destroy_declaration}\n\nLISTA_LIST_EXPORT void new_operation(List* list)<semicolon>|new_operation is declared but has no line in the cost table|\"///     new_operation   O(...)|new_operation(List* list) belongs in the paragraph \"Threads:\" in \"An operation that alters a list (...)\" alone"
+  "line-without-its-declaration|${get_size_line}|${get_size_line}///     new_operation O(n)   frees every node\n|the cost table's line \"new_operation\" names no function list.hpp declares"
   "line-twice|${get_size_line}|${get_size_line}${get_size_line}|the cost table has two lines \"get_size\""
   "reader-left-out|(get, get_size, node_after,|(get, node_after,|get_size(const List* list) belongs in the paragraph \"Threads:\" in \"never alter a list (...)\" alone"
   "writer-among-readers|(get, get_size,|(get, push_back, get_size,|push_back(List* list, std::int32_t value) belongs in the paragraph \"Threads:\" in \"An operation that alters a list (...)\" alone"
@@ -37,21 +38,12 @@ foreach(case IN LISTS cases)
     list(APPEND failed "${name}: ${HEADER} no longer holds \"${from}\": give the case other text")
     continue()
   endif()
-  set(copy "${header}")
-  if(NOT from STREQUAL "")
-    string(REPLACE "${from}" "${to}" copy "${header}")
-  endif()
+  string(REPLACE "${from}" "${to}" copy "${header}")
   file(WRITE "${WORK_DIR}/${name}/list.hpp" "${copy}")
   execute_process(COMMAND "${CMAKE_COMMAND}" "-DHEADER=${WORK_DIR}/${name}/list.hpp" -P "${CHECK}"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   # The message as written, its lines joined again.
   string(REGEX REPLACE "[ \n]+" " " said "${out}${err}")
-  if(fields STREQUAL "PASS")
-    if(NOT status EQUAL 0)
-      list(APPEND failed "${name}: failed where it must pass:\n${out}${err}")
-    endif()
-    continue()
-  endif()
   if(status EQUAL 0)
     list(APPEND failed "${name}: passed where it must fail:\n${out}${err}")
     continue()
@@ -69,5 +61,4 @@ if(failed)
   message(FATAL_ERROR "${failed_text}")
 endif()
 list(LENGTH cases count)
-message(STATUS "check_list_header.cmake passes or fails, saying what to write, in each of "
-  "${count} cases")
+message(STATUS "check_list_header.cmake fails, saying what to write, in each of ${count} cases")
