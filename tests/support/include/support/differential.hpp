@@ -105,14 +105,15 @@ inline std::string describe(NodeAt node) {
         case NodeAt::kNotLinked:
             return "a node the list does not link";
         default:
-            return "the node at " + std::to_string(node.index);
+            return std::string{"the node at "}.append(std::to_string(node.index));
     }
 }
 
 inline std::string describe(const Values& values) {
     std::string text = "{";
     for (std::size_t at = 0; at < values.size(); ++at) {
-        text += (at == 0 ? "" : ", ") + describe(values.at(at));
+        text += at == 0 ? "" : ", ";
+        text += describe(values.at(at));
     }
     return text + "}";
 }
@@ -231,8 +232,9 @@ inline std::string first_difference(const Operation& row, const Values& start,
         if (found.empty()) {
             model = std::move(expected.contents);
         } else {
-            found += " (call " + std::to_string(call) + " on " + describe(model) + ", " +
-                     describe(expected.arguments) + ")";
+            found.append(" (call ").append(std::to_string(call)).append(" on ");
+            found.append(describe(model)).append(", ").append(describe(expected.arguments));
+            found.append(")");
         }
     }
     if (broken_invariant(*list).empty()) {
