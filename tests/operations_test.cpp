@@ -106,21 +106,22 @@ INSTANTIATE_TEST_SUITE_P(Rows, RowAgainstItsModel, ::testing::ValuesIn(support::
 // the comparison says so instead of passing.
 TEST(RowAgainstItsModel, ACallAndModelThatTakeDifferentArgumentsDiffer) {
     const support::Operation row{
-        .name = "get",
-        .opcode = 1,
+        .name = "remove_at",
+        .opcode = 2,
         .call = [](List* list, support::Arguments& a) -> support::Result {
-            return get(list, a.index());
+            return remove_at(list, a.index());
         },
         .model = [](support::Values& /*values*/, support::Arguments& a) -> support::Result {
             return a.value();
         },
         .checked = support::Checked::kListAndRecord,
         .allocates = false,
-        .change = support::Change::kNone};
+        .change = support::Change::kAlters};
     const auto differences = support::differences_from_model(row);
     ASSERT_FALSE(differences.empty());
-    EXPECT_EQ(differences.front().rfind("get: its call takes other arguments than its model", 0),
-              0U)
+    EXPECT_EQ(
+        differences.front().rfind("remove_at: its call takes other arguments than its model", 0),
+        0U)
         << differences.front();
 }
 
