@@ -30,6 +30,7 @@ stand_in interrupted 'printf "Test project /x/build\n      Start  1: A.b\n"'
 stand_in summarised 'printf "Test project /x/build\n100%% tests passed, 0 tests failed out of 3\n"'
 stand_in takes-words 'echo "words: $*"' 'takes_arguments="WORD..."'
 stand_in slow 'sleep 4'
+stand_in follower 'echo "the follower ran"' 'follows=fails'
 
 fail() {
   echo "FAILED: $*"
@@ -59,6 +60,7 @@ cases=(
   "fail|a step failed|--stage fails"
   "pass|1 stages passed|passes"
   "fail|1 of 2 stages did not pass: fails|passes fails"
+  "fail|the follower ran|fails follower"
   "fail|the stage passes is named twice|passes passes"
   "fail|the stage takes-words is named twice|takes-words a takes-words b"
   "pass|words: a b|takes-words a b"
