@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: MIT
 # The linux-cpus stage. It adds to the machine it runs on the Debian
 # architecture of each CPU whose archive the machine's release has, for
-# that CPU's GoogleTest (need_linux_gtest, .ci/lib/linux.sh). In a whole run
-# on a Debian 12 machine it runs in the run's trixie root; .ci/run
-# linux-cpus alone adds them to this machine, and .ci/run linux-cpus@trixie
-# to a fresh trixie root instead.
+# that CPU's GoogleTest (need_linux_gtest, .ci/lib/linux.sh). A whole run on
+# a Debian 12 machine adds them to it (linux-cpus@bookworm runs there,
+# linux-cpus@trixie in the run's trixie root), as .ci/run linux-cpus does;
+# .ci/run linux-cpus@trixie alone adds them to a fresh trixie root instead.
 # shellcheck source=lib/linux.sh
 source .ci/lib/linux.sh
 takes_arguments="CPU..."
