@@ -63,6 +63,7 @@ check_page_cpu() {
 
 stage_needs() {
   local triples
+  need_packages_now "${page_packages[@]}"
   find_page_cpu
   triples=$(linux_triples "$@")
   (($# > 0)) || triples+=" $page_cpu"
