@@ -2,8 +2,13 @@
 # The trixie stage: the README's commands on a brand-new machine. The
 # stages that run on Debian 13 (trixie@..., .ci/run --list) prove the rest
 # there, with every tool installed.
-about="in a fresh minimal Debian 13: the README's install line, build-and-run (the report byte for byte), iconv and test commands (the test command with the README's requirements only), and docs/using.md's install"
+about="in a fresh minimal Debian 13: the README's install line, build-and-run (the report byte for byte), iconv and test commands, and docs/using.md's install"
 releases=()
+
+# What the test tree's tests use beyond the README's requirements: the
+# same packages as the test stage's.
+trixie_test_packages=("${consumer_packages[@]}" "${range_packages[@]}" "${toolchain_packages[@]}"
+  "${release_packages[@]}" "${page_packages[@]}" gdb)
 
 stage_needs() {
   need_packages "${root_packages[@]}" "${page_packages[@]}"
@@ -32,7 +37,8 @@ stage_steps() {
   in_root "$root" 'ls /tmp/installed/bin/lista /tmp/installed/lib/pkgconfig/lista.pc /tmp/installed/lib/cmake/lista/lista-config.cmake'
   root_step report "cmake -D PROGRAM=build/release/lista -D EXPECTED=tests/data/report.expected \
 -D WORK_DIR=/tmp/report -P tests/run_report.cmake"
-  # The README's test command where only its requirements are installed:
-  # the tests whose tools are missing skip.
+  # The README's test command, the test tree's optional tools installed
+  # first, so that few of its tests skip.
+  root_step test-packages "apt-get install -y -q --no-install-recommends ${trixie_test_packages[*]}"
   root_block test readme-test
 }

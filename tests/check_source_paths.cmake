@@ -4,8 +4,8 @@
 # the source tree itself, where gdb then shows main's lines, or the fixed
 # name LISTA_REPRODUCIBLE_PATHS gives it.
 #
-#   cmake -D PROGRAM=<lista> -D SOURCE_DIR=<lista's sources> -D NAMED_DIR=<folder>
-#         -P check_source_paths.cmake
+#   cmake -D PROGRAM=<lista> -D LIST_CODE=<the program, or liblista_list.so>
+#         -D SOURCE_DIR=<lista's sources> -D NAMED_DIR=<folder> -P check_source_paths.cmake
 #
 # Without gdb the test prints one SKIPPED line and passes.
 cmake_minimum_required(VERSION 3.25)
@@ -16,12 +16,20 @@ if(NOT gdb)
   return()
 endif()
 
-execute_process(COMMAND "${gdb}" -nx -batch -ex "info line main" -ex "info line lista::push_back"
-    -ex "list main" "${PROGRAM}"
-  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "gdb failed (${status}):\n${out}")
-endif()
+# gdb's answer to the questions $@ about the file $file, in out.
+function(ask_gdb file)
+  execute_process(COMMAND "${gdb}" -nx -batch ${ARGN} "${file}"
+    RESULT_VARIABLE status OUTPUT_VARIABLE answer ERROR_VARIABLE answer)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "gdb failed (${status}):\n${answer}")
+  endif()
+  set(out "${out}${answer}" PARENT_SCOPE)
+endfunction()
+set(out "")
+ask_gdb("${PROGRAM}" -ex "info line main" -ex "list main")
+# lista::push_back is in the program, or in the shared library LIST_CODE,
+# which gdb reads before a run only when it is asked of it.
+ask_gdb("${LIST_CODE}" -ex "info line lista::push_back")
 
 set(failures "")
 foreach(source IN ITEMS src/lista/driver/main.cpp src/lista/list/list.cpp)
