@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # What the package stages share.
 
-debian_packages=(git dpkg-dev sbuild mmdebstrap eatmydata uidmap blhc piuparts autopkgtest diffoscope)
+debian_packages=(git dpkg-dev sbuild mmdebstrap eatmydata uidmap iproute2 blhc piuparts autopkgtest diffoscope)
 
 # sbuild's unshare mode maps root's subordinate ids, which a fresh Debian
 # gives no root; the chroot tarballs, one pair a suite, serve every stage.
