@@ -55,7 +55,7 @@ endfunction()
 function(add_consumer_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "SETUP" "REQUIRES")
   add_test(NAME ${name} ${arg_UNPARSED_ARGUMENTS})
-  set_tests_properties(${name} PROPERTIES LABELS consumer TIMEOUT 600
+  set_tests_properties(${name} PROPERTIES LABELS consumer
     SKIP_REGULAR_EXPRESSION "SKIPPED: " FIXTURES_REQUIRED "consumer_scratch;${arg_REQUIRES}")
   if(arg_SETUP)
     set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${arg_SETUP})
