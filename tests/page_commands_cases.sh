@@ -52,7 +52,7 @@ check_case bat-block-without-comment '```bat\ndir\n```\n' "" "README.md:1: the b
 check_case blank-line-after-the-comment '<!-- command: readme-a -->\n\n```sh\necho a\n```\n' "$runner" \
   "README.md:3: the sh block has no"
 check_case no-runner "$block" "" \
-  "README.md:2: no runner in .ci/run, tools/ or tests/ names the block 'readme-a'"
+  "README.md:2: no runner in .ci/, tools/ or tests/ names the block 'readme-a'"
 check_case runner-names-a-longer-name "$block" 'tools/page-commands --run readme-a-b\n' \
   "names the block 'readme-a'"
 check_case name-given-twice "$block$block" "$runner" \

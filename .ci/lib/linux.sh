@@ -1,0 +1,71 @@
+# SPDX-License-Identifier: MIT
+# The Linux CPUs that linux-cpus and hollow-emulator build for.
+
+# The Linux CPUs CI cross-builds and tests under qemu-user, one a line:
+# Debian's architecture, then the triple of its cross compiler g++-<triple>
+# (cmake/linux.cmake finds qemu-user's program from it). Each also has its
+# row in docs/platforms.md, which the linux-cpus stage checks.
+linux_cpus=(
+  "arm64 aarch64-linux-gnu"
+  "armel arm-linux-gnueabi"
+  "armhf arm-linux-gnueabihf"
+  "i386 i686-linux-gnu"
+  "mipsel mipsel-linux-gnu"
+  "mips64el mips64el-linux-gnuabi64"
+  "ppc64el powerpc64le-linux-gnu"
+  "riscv64 riscv64-linux-gnu"
+  "s390x s390x-linux-gnu"
+)
+
+# The triple of a CPU of linux_cpus, named by its Debian architecture; a
+# name that is a triple already is given back as it is.
+cpu_triple() {
+  local row
+  [[ $1 == *-linux-* ]] && { echo "$1"; return; }
+  for row in "${linux_cpus[@]}"; do
+    [[ ${row%% *} == "$1" ]] && { echo "${row#* }"; return; }
+  done
+  echo "no Linux CPU named '$1': ${linux_cpus[*]%% *}, or a triple such as powerpc64-linux-gnu" >&2
+  return 1
+}
+
+# The configure options that give a tree of the linux preset for triple
+# Debian's GoogleTest of that CPU (libgtest-dev:<arch>) where it is
+# installed: none where it is not, and the tree builds GoogleTest itself.
+linux_gtest_options() {
+  local multiarch
+  multiarch=$("$1-g++" -print-multiarch)
+  [[ -f /usr/lib/$multiarch/cmake/GTest/GTestConfig.cmake ]] || return 0
+  echo "-D LISTA_GTEST_FROM_SOURCE=OFF -D GTest_DIR=/usr/lib/$multiarch/cmake/GTest"
+}
+
+# Debian's GoogleTest of each CPU of linux_cpus that the Debian release
+# has (Debian 12 has no riscv64), so that no tree of those builds its own.
+# apt-cache reads every architecture's lists, for seconds each time where
+# apt keeps no cache of them: it is asked once, of every package not
+# installed yet, and the architectures it has none for are remembered
+# (CI_NO_LINUX_GTEST) for the rest of the run, the stages included.
+export CI_NO_LINUX_GTEST=${CI_NO_LINUX_GTEST-}
+
+need_linux_gtest() {
+  local row arch missing=() found
+  for row in "${linux_cpus[@]}"; do
+    need_architecture "${row%% *}"
+  done
+  # The lists of an architecture added now, which apt-cache reads.
+  $apt_updated || ! $architecture_added || apt_update_once
+  for row in "${linux_cpus[@]}"; do
+    arch=${row%% *}
+    is_installed "libgtest-dev:$arch" || [[ " $CI_NO_LINUX_GTEST " == *" $arch "* ]] \
+      || missing+=("$arch")
+  done
+  ((${#missing[@]} > 0)) || return 0
+  found=$(apt-cache show "${missing[@]/#/libgtest-dev:}" 2>/dev/null | sed -n 's/^Architecture: //p' || true)
+  for arch in "${missing[@]}"; do
+    if grep -qx "$arch" <<<"$found"; then
+      need_packages "libgtest-dev:$arch"
+    else
+      CI_NO_LINUX_GTEST+=" $arch"
+    fi
+  done
+}
