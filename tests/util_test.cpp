@@ -88,8 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ArrayPrintCase{"three values", {0, 1, 3}, "[0 , 1 , 3]\n"},
                       ArrayPrintCase{"empty", {}, "[]\n"},
                       ArrayPrintCase{"one value", {42}, "[42]\n"},
-                      ArrayPrintCase{
-                          "negative and marker", {-5, NO_VALUE}, "[-5 , -2000000000]\n"}),
+                      ArrayPrintCase{"negative and marker", {-5, NO_VALUE}, "[-5 , -2000000000]\n"},
+                      ArrayPrintCase{"extremes",
+                                     {-2147483647 - 1, 2147483647, 0, -10, 100},
+                                     "[-2147483648 , 2147483647 , 0 , -10 , 100]\n"}),
     support::CaseName{});
 
 // Digits grouped by threes with '.', as de_DE groups them, made here so that

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cstddef>
+#include <cstdint>
 #include <iostream>
 #include <limits>
 #include <string_view>
@@ -16,13 +17,29 @@ void write_text(std::ostream& out, std::string_view text) {
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-// std::to_chars knows no locale, flag, width or fill: the digits come out
-// plain, whatever out's formatting state.
+// value in plain decimal, whatever out's locale, flags, width and fill:
+// digits made here, not by the stream. (std::to_chars would make the same,
+// but its templates are instantiated here, and so exported by the shared
+// library.)
 void write_decimal(std::ostream& out, std::int32_t value) {
     std::array<char, std::numeric_limits<std::int32_t>::digits10 + 2> digits{};
-    const std::to_chars_result written =
-        std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    out.write(digits.data(), written.ptr - digits.data());
+    constexpr std::uint32_t kBase = 10;
+    // The magnitude, computed modulo 2^32: the lowest value has one too.
+    std::uint32_t magnitude = static_cast<std::uint32_t>(value);
+    if (value < 0) {
+        magnitude = 0U - magnitude;
+    }
+    std::size_t first = digits.size();
+    do {
+        --first;
+        digits.at(first) = static_cast<char>('0' + magnitude % kBase);
+        magnitude /= kBase;
+    } while (magnitude != 0);
+    if (value < 0) {
+        --first;
+        digits.at(first) = '-';
+    }
+    out.write(digits.data() + first, static_cast<std::streamsize>(digits.size() - first));
 }
 
 }  // namespace
