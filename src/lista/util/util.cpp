@@ -25,7 +25,7 @@ void write_decimal(std::ostream& out, std::int32_t value) {
     std::array<char, std::numeric_limits<std::int32_t>::digits10 + 2> digits{};
     constexpr std::uint32_t kBase = 10;
     // The magnitude, computed modulo 2^32: the lowest value has one too.
-    std::uint32_t magnitude = static_cast<std::uint32_t>(value);
+    auto magnitude = static_cast<std::uint32_t>(value);
     if (value < 0) {
         magnitude = 0U - magnitude;
     }
