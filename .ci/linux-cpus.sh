@@ -2,7 +2,7 @@
 # The linux-cpus stage.
 # shellcheck source=lib/linux.sh
 source .ci/lib/linux.sh
-arguments="CPU..."
+takes_arguments="CPU..."
 about="each Linux CPU (${linux_cpus[*]%% *}; or those named, or any triple) cross-built warning-free, every test under qemu-user; and docs/platforms.md's example CPU by the page's commands"
 
 # One Linux CPU as CI checks it: the linux preset's configure, build and
@@ -23,7 +23,16 @@ check_linux_cpu() {
     echo "$triple: the build is not warning-free" >>"$result"
     return 1
   fi
-  echo "$triple: $(grep 'tests passed' "$log") ($((SECONDS - started))s)" >"$result"
+  echo "$triple ($(cpu_facts "$triple")): $(grep 'tests passed' "$log") ($((SECONDS - started))s)" >"$result"
+}
+
+# What the pages would otherwise say by hand of a CPU: its byte order, as
+# its compiler defines it, and whose GoogleTest its tree links.
+cpu_facts() {
+  local order gtest="GoogleTest built from source"
+  order=$("$1-g++" -dM -E -x c++ /dev/null | sed -n 's/^#define __BYTE_ORDER__ __ORDER_\([A-Z]*\)_ENDIAN__$/\1/p')
+  [[ -z $(linux_gtest_options "$1") ]] || gtest="Debian's GoogleTest"
+  echo "${order,,}-endian, $gtest"
 }
 
 # The triples of the CPUs named (every CPU of linux_cpus when none is).
@@ -77,7 +86,7 @@ stage_steps() {
       || { echo "docs/platforms.md has no row for ${row%% *} (${row#* })" >&2; exit 1; }
   done
   (($# > 0)) || triples+=("page:$page_cpu")
-  export -f check_linux_cpu check_page_cpu linux_gtest_options
+  export -f check_linux_cpu check_page_cpu linux_gtest_options cpu_facts
   export scratch sudo page_cpu
   printf '%s\n' "${triples[@]}" \
     | xargs -P "$cpus_at_once" -I '{}' bash -c \

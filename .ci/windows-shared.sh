@@ -5,7 +5,7 @@ about="Windows x64 with DLLs: every test under Wine"
 source .ci/lib/windows.sh
 
 stage_needs() {
-  need_packages "${base_packages[@]}" "${windows_x64_packages[@]}"
+  need_packages "${base_packages[@]}" "${windows_x64_packages[@]}" llvm
 }
 
 stage_steps() {

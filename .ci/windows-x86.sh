@@ -6,7 +6,7 @@ source .ci/lib/windows.sh
 
 stage_needs() {
   need_architecture i386
-  need_packages "${base_packages[@]}" g++-mingw-w64-i686-posix wine32:i386 wine32-preloader:i386 googletest unzip
+  need_packages "${base_packages[@]}" g++-mingw-w64-i686-posix wine32:i386 wine32-preloader:i386 googletest unzip llvm
 }
 
 stage_steps() {

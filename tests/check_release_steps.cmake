@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: MIT
 # Runs the two sh blocks of CONTRIBUTING.md's "Releasing", read by
 # tools/page-commands: the dch line that opens 1.1.0
-# (contributing-release-open) and the one that releases it
+# (contributing-release-open) and the lines that release it
 # (contributing-release-finish), on a small copy of a released
 # 1.0.0 made in WORK_DIR, as someone other than the Maintainer (DEBEMAIL
 # names someone else, EMAIL is unset). Each must give an entry signed by the
 # Maintainer of SOURCE_DIR's debian/control, with no non-maintainer upload
 # line, UNRELEASED after the first and unstable after the second; and with
-# the page's other two edits made, check_versions.cmake passes on the copy.
+# the page's other edits made, check_versions.cmake passes on the copy. The
+# release must record what 1.1.0 exported first, so that a function listed
+# with 1.1.0 after it fails the check.
 #
 #   cmake -D SOURCE_DIR=<lista's source> -D WORK_DIR=<dir> -P check_release_steps.cmake
 
@@ -30,6 +32,8 @@ file(WRITE "${tree}/debian/changelog" "lista (1.0.0-1) unstable; urgency=medium\
 file(WRITE "${tree}/CMakeLists.txt" "project(lista\n  VERSION 1.0.0\n  LANGUAGES CXX)\n")
 file(WRITE "${tree}/CHANGELOG.md" "# Changes\n\n## 1.0.0\n\n- `create_list`.\n")
 file(WRITE "${tree}/tests/data/exports_list.txt" "1.0.0 lista::create_list()\n")
+file(WRITE "${tree}/tests/data/releases/1.0.0.txt" "exports_list.txt lista::create_list()\n")
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/check_versions.cmake" DESTINATION "${tree}/tests")
 
 # run_block(<name> <distribution>): the page's block run in the copy, and
 # the top entry it leaves.
@@ -55,12 +59,19 @@ function(run_block name distribution)
   endif()
 endfunction()
 
+# check_versions(<step> [<fragment>]): check_versions.cmake passes on the
+# copy after <step>, or with <fragment> fails saying it.
 function(check_versions step)
   execute_process(COMMAND "${CMAKE_COMMAND}" "-DSOURCE_DIR=${tree}"
       -P "${CMAKE_CURRENT_LIST_DIR}/check_versions.cmake"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT status EQUAL 0)
+  string(REGEX REPLACE "[ \n]+" " " said "${out}")
+  string(FIND "${said}" "${ARGV1}" at)
+  if(ARGC EQUAL 1 AND NOT status EQUAL 0)
     message(FATAL_ERROR "After ${step}, check_versions.cmake fails:\n${out}")
+  elseif(ARGC EQUAL 2 AND (status EQUAL 0 OR at EQUAL -1))
+    message(FATAL_ERROR "After ${step}, check_versions.cmake does not fail saying "
+      "\"${ARGV1}\":\n${out}")
   endif()
 endfunction()
 
@@ -71,13 +82,36 @@ file(WRITE "${tree}/CHANGELOG.md"
   "# Changes\n\n## 1.1.0 (unreleased)\n\n- `make_list`.\n\n## 1.0.0\n\n- `create_list`.\n")
 file(APPEND "${tree}/tests/data/exports_list.txt" "1.1.0 lista::make_list()\n")
 check_versions("opening 1.1.0")
+execute_process(COMMAND "${CMAKE_COMMAND}" "-DSOURCE_DIR=${tree}" -DRECORD_RELEASE=ON
+    -P "${CMAKE_CURRENT_LIST_DIR}/check_versions.cmake"
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(status EQUAL 0 OR EXISTS "${tree}/tests/data/releases/1.1.0.txt")
+  message(FATAL_ERROR "check_versions.cmake recorded 1.1.0 before its release:\n${out}")
+endif()
 
-# Releasing it.
-run_block(contributing-release-finish unstable)
+# Releasing it: the heading, then the page's block.
 file(READ "${tree}/CHANGELOG.md" changes)
 string(REPLACE "## 1.1.0 (unreleased)" "## 1.1.0" changes "${changes}")
 file(WRITE "${tree}/CHANGELOG.md" "${changes}")
+run_block(contributing-release-finish unstable)
+if(NOT EXISTS "${tree}/tests/data/releases/1.1.0.txt")
+  message(FATAL_ERROR "CONTRIBUTING.md's block contributing-release-finish did not write "
+    "tests/data/releases/1.1.0.txt, the record of what 1.1.0 exported first")
+endif()
+file(STRINGS "${tree}/tests/data/releases/1.1.0.txt" recorded REGEX "^[^#]")
+if(NOT recorded STREQUAL "exports_list.txt lista::make_list()")
+  message(FATAL_ERROR "CONTRIBUTING.md's block contributing-release-finish recorded "
+    "\"${recorded}\" as what 1.1.0 exported first, not \"exports_list.txt lista::make_list()\"")
+endif()
 check_versions("releasing 1.1.0")
 
+# A function listed with 1.1.0 once it is released.
+file(APPEND "${tree}/tests/data/exports_list.txt" "1.1.0 lista::clear(lista::List*)\n")
+string(REPLACE "- `make_list`." "- `make_list`, `lista::clear(list)`." changes "${changes}")
+file(WRITE "${tree}/CHANGELOG.md" "${changes}")
+check_versions("adding lista::clear to the released 1.1.0"
+  "lista::clear(lista::List*) is listed as 1.1.0, which was released without it")
+
 message(STATUS "CONTRIBUTING.md's release steps, run by someone else, open and release 1.1.0 "
-  "signed by ${maintainer}, and the versions agree after each")
+  "signed by ${maintainer}, the versions agree after each, and the release's record keeps "
+  "a function out of 1.1.0")

@@ -13,6 +13,8 @@ for tool in make flock; do
     exit 0
   }
 done
+# The runs here are runs of their own, whatever run started this one.
+unset CI_RUN_LOCKED CI_RESULTS CI_ROOTS CI_STAGE_JOBS
 rm -rf "$work" && mkdir -p "$work/.ci"
 cp -r "$source_tree/.ci/run" "$source_tree/.ci/lib" "$work/.ci/"
 failures=0
@@ -26,8 +28,9 @@ stand_in passes 'echo "the steps ran"'
 stand_in fails 'echo "a step failed" >&2; return 1'
 stand_in interrupted 'printf "Test project /x/build\n      Start  1: A.b\n"'
 stand_in summarised 'printf "Test project /x/build\n100%% tests passed, 0 tests failed out of 3\n"'
-stand_in takes-words 'echo "words: $*"' 'arguments="WORD..."'
+stand_in takes-words 'echo "words: $*"' 'takes_arguments="WORD..."'
 stand_in slow 'sleep 4'
+stand_in follower 'echo "the follower ran"' 'follows=fails'
 
 fail() {
   echo "FAILED: $*"
@@ -57,6 +60,7 @@ cases=(
   "fail|a step failed|--stage fails"
   "pass|1 stages passed|passes"
   "fail|1 of 2 stages did not pass: fails|passes fails"
+  "fail|the follower ran|fails follower"
   "fail|the stage passes is named twice|passes passes"
   "fail|the stage takes-words is named twice|takes-words a takes-words b"
   "pass|words: a b|takes-words a b"

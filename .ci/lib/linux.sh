@@ -39,33 +39,39 @@ linux_gtest_options() {
   echo "-D LISTA_GTEST_FROM_SOURCE=OFF -D GTest_DIR=/usr/lib/$multiarch/cmake/GTest"
 }
 
-# Debian's GoogleTest of each CPU of linux_cpus that the Debian release
-# has (Debian 12 has no riscv64), so that no tree of those builds its own.
-# apt-cache reads every architecture's lists, for seconds each time where
-# apt keeps no cache of them: it is asked once, of every package not
-# installed yet, and the architectures it has none for are remembered
-# (CI_NO_LINUX_GTEST) for the rest of the run, the stages included.
-export CI_NO_LINUX_GTEST=${CI_NO_LINUX_GTEST-}
+# The architectures of this machine's Debian release's own archive, as its
+# InRelease file in apt's lists gives them.
+archive_architectures() {
+  local release lists
+  release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  lists=(/var/lib/apt/lists/*_dists_"${release}"_InRelease)
+  [[ -f ${lists[0]} ]] || { apt_update_once; lists=(/var/lib/apt/lists/*_dists_"${release}"_InRelease); }
+  sed -n 's/^Architectures: //p' "${lists[0]}"
+}
 
+# Debian's GoogleTest (libgtest-dev:<arch>) of each CPU of linux_cpus whose
+# architecture this machine's release has in its archive, the architecture
+# added for it, so that no tree of those builds its own. A CPU the archive
+# has not (riscv64 in Debian 12) adds no architecture: its trees build
+# GoogleTest from Debian's googletest sources, and it is remembered in
+# CI_NO_LINUX_GTEST for the rest of the run, the stages included.
+export CI_NO_LINUX_GTEST=${CI_NO_LINUX_GTEST-}
 need_linux_gtest() {
-  local row arch missing=() found
+  local row arch in_archive
+  in_archive=" $(archive_architectures) "
   for row in "${linux_cpus[@]}"; do
-    need_architecture "${row%% *}"
+    arch=${row%% *}
+    if [[ $in_archive == *" $arch "* ]]; then
+      need_architecture "$arch"
+    elif [[ " $CI_NO_LINUX_GTEST " != *" $arch "* ]]; then
+      echo "$(. /etc/os-release && echo "$PRETTY_NAME") has no $arch archive: no architecture added, GoogleTest built from source"
+      CI_NO_LINUX_GTEST+=" $arch"
+    fi
   done
-  # The lists of an architecture added now, which apt-cache reads.
+  # The lists of an architecture added now.
   $apt_updated || ! $architecture_added || apt_update_once
   for row in "${linux_cpus[@]}"; do
     arch=${row%% *}
-    is_installed "libgtest-dev:$arch" || [[ " $CI_NO_LINUX_GTEST " == *" $arch "* ]] \
-      || missing+=("$arch")
-  done
-  ((${#missing[@]} > 0)) || return 0
-  found=$(apt-cache show "${missing[@]/#/libgtest-dev:}" 2>/dev/null | sed -n 's/^Architecture: //p' || true)
-  for arch in "${missing[@]}"; do
-    if grep -qx "$arch" <<<"$found"; then
-      need_packages "libgtest-dev:$arch"
-    else
-      CI_NO_LINUX_GTEST+=" $arch"
-    fi
+    [[ " $CI_NO_LINUX_GTEST " == *" $arch "* ]] || need_packages "libgtest-dev:$arch"
   done
 }
