@@ -4,7 +4,7 @@ about="docs/building.md's package commands, as root in a fresh minimal Debian 13
 releases=()
 
 stage_needs() {
-  need_packages "${root_packages[@]}"
+  need_packages "${root_packages[@]}" "${page_packages[@]}"
 }
 
 # The page's commands in the root as they stand: apt-get there is told to
@@ -16,9 +16,11 @@ stage_steps() {
   make_stage_root trixie
   echo 'APT::Get::Assume-Yes "true";' >"$root/etc/apt/apt.conf.d/90yes"
   root_step update "apt-get update -q"
-  root_step packages "DEB_BUILD_OPTIONS='$build_options' tools/page-commands --run building-debian-packages"
+  write_root_block building-debian-packages
+  root_step packages "DEB_BUILD_OPTIONS='$build_options' bash /tmp/page-blocks/building-debian-packages"
   in_root "$root" "dpkg-query -W lista liblista-list1 liblista-util1 liblista-dev && lista | head -n 1 \
     && ! dpkg-query -W '*-dbgsym' 2>/dev/null"
-  root_step cross-arm64 "DEB_BUILD_OPTIONS='$build_options' tools/page-commands --run building-debian-cross-arm64"
+  write_root_block building-debian-cross-arm64
+  root_step cross-arm64 "DEB_BUILD_OPTIONS='$build_options' bash /tmp/page-blocks/building-debian-cross-arm64"
   in_root "$root" 'ls ../*_arm64.deb'
 }

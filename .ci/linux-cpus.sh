@@ -4,6 +4,8 @@
 source .ci/lib/linux.sh
 takes_arguments="CPU..."
 about="each Linux CPU (${linux_cpus[*]%% *}; or those named, or any triple) cross-built warning-free, every test under qemu-user; and docs/platforms.md's example CPU by the page's commands"
+# Debian 12's cross compilers, g++ 12, are the oldest a user has.
+releases=(trixie bookworm)
 
 # One Linux CPU as CI checks it: the linux preset's configure, build and
 # test steps for its triple (the build warning-free, every test under
@@ -63,6 +65,7 @@ check_page_cpu() {
 
 stage_needs() {
   local triples
+  need_packages_now "${page_packages[@]}"
   find_page_cpu
   triples=$(linux_triples "$@")
   (($# > 0)) || triples+=" $page_cpu"

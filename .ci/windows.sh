@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
 # The windows stage.
 about="Windows x64 (MinGW-w64): every test under Wine; the ZIP's program runs; the unit and program tests again with lista's checks on, the death tests among them"
+# Debian 12's MinGW-w64 g++ 12 is the oldest a user has.
+releases=(trixie bookworm)
 # shellcheck source=lib/windows.sh
 source .ci/lib/windows.sh
 

@@ -146,18 +146,35 @@ endif()
 # The same source gives the same bytes, in any folder and at any time.
 # GCC names the sections of its link-time objects from a random number
 # unless it is given a seed: each object gets its source's path in the
-# project. Debug information, __FILE__ and the locations in link-time
-# objects name the source and build folders by fixed absolute names where
-# the compiler can map them (a relative name would make GCC record the
-# folder it compiles in beside it), and a PE linker leaves the link time
-# out of the header. The RPATH of a program or library in the build tree
-# is relative to it, so that its length does not depend on the folder
-# either.
+# project. A PE linker leaves the link time out of the header. The RPATH of
+# a program or library in the build tree is relative to it, so that its
+# length does not depend on the folder either.
+#
+# With LISTA_REPRODUCIBLE_PATHS, debug information, __FILE__ and the
+# locations in link-time objects name the source and build folders by fixed
+# absolute names where the compiler can map them (a relative name would
+# make GCC record the folder it compiles in beside it). That is for what is
+# shipped or compared: the default in an optimised build, the user presets
+# and the cross-built packages. A debugger, a sanitizer's report and a
+# failed test of a Debug build or a developer preset name the real files;
+# so does a build whose flags map folders themselves (as Debian's do), whose
+# names stay theirs.
+set(lista_reproducible_paths_default ON)
+set(lista_own_flags "${CMAKE_CXX_FLAGS}")
+foreach(config IN ITEMS DEBUG RELEASE RELWITHDEBINFO MINSIZEREL)
+  string(APPEND lista_own_flags " ${CMAKE_CXX_FLAGS_${config}}")
+endforeach()
+if(lista_build_type STREQUAL "DEBUG" OR lista_own_flags MATCHES "-f(file|debug|macro)-prefix-map=")
+  set(lista_reproducible_paths_default OFF)
+endif()
+option(LISTA_REPRODUCIBLE_PATHS
+  "Name the source and build folders /usr/src/lista-<version> in what the compiler writes"
+  ${lista_reproducible_paths_default})
 set(lista_file_prefix_maps)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   check_cxx_compiler_flag(-ffile-prefix-map=a=b LISTA_HAS_FILE_PREFIX_MAP)
 endif()
-if(LISTA_HAS_FILE_PREFIX_MAP)
+if(LISTA_REPRODUCIBLE_PATHS AND LISTA_HAS_FILE_PREFIX_MAP)
   set(lista_mapped_source_dir /usr/src/lista-${PROJECT_VERSION})
   # GCC takes the last map that matches, so the source folder comes last: a
   # build tree inside it keeps its place below the source's name.
@@ -246,7 +263,7 @@ endfunction()
 # names. The objects of target get the name relative to the folder they are
 # compiled in (ListaRelativeSource.cmake, before any launcher of the user's).
 function(lista_relative_sources target)
-  if(LISTA_HAS_FILE_PREFIX_MAP)
+  if(lista_file_prefix_maps)
     lista_gcc_launcher(${target} RELATIVE)
   endif()
 endfunction()

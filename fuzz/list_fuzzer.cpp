@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: MIT
-// Differential fuzz target: the list against a std::vector model.
+// Differential fuzz target: the list against the models of the table of
+// operations (support/operations.hpp).
 //
 // The input is read as a sequence of steps, each an opcode byte and the
-// bytes of its arguments. The steps are the operations of the table of
-// operations (support/operations.hpp), in its order, and two steps of the
-// iterators (advance one, drop one) at opcodes 6 and 7, where the committed
-// corpus has them. An operation with a model here is applied both to a List
-// and to the model and its result compared; one without is called with
-// arguments read from the input and checked for what its row says (an
-// operation that never alters the list leaves every node in place), and the
-// model then takes the list's values. After every step the list's
-// invariants, its contents (read node by node, and through values() as a
-// standard range) and the place of every live iterator are checked.
+// bytes of its arguments. An opcode (the byte modulo kOpcodes) names the
+// row of the table that has it, or one of two steps of the iterators
+// (advance one, drop one); any other opcode is skipped, its byte read and
+// nothing done, so that a row added later changes no input that does not
+// use its opcode. Each row's call is compared with its model
+// (support/differential.hpp): its result, the list's invariants and its
+// values, and, where its row says it never alters the list, every node kept
+// in place. After every step the list's invariants, its contents (read node
+// by node, and through values() as a standard range) and the place of every
+// live iterator are checked.
 // Up to four iterators walk the list while it changes; the harness never
 // removes the node one of them stands on, as the list's contract requires,
-// and drops them before an operation without a model alters the list.
+// and drops them before a call that alters the list other than push_back and
+// remove_at, since which nodes such a call keeps is not known here.
 // Any difference aborts, which the fuzzer reports as a crash.
+
+#include "list_fuzzer.hpp"
 
 #include <algorithm>
 #include <array>
@@ -28,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -36,6 +41,7 @@
 #include <lista/list/list.hpp>
 #include <lista/list/values.hpp>
 
+#include "support/differential.hpp"
 #include "support/lists.hpp"
 #include "support/operations.hpp"
 
@@ -125,66 +131,82 @@ public:
         lista::destroy_list(list_);
     }
 
-    void step(Input& in) {
-        const std::size_t opcode = in.below(kOperations.size() + 2);
-        if (opcode == kIteratorStepsAt) {
+    // Takes one step of the input and names it: the row of its operation,
+    // an iterator step, or kSkipped for an opcode of neither.
+    std::string_view step(Input& in) {
+        const auto opcode = static_cast<std::uint8_t>(in.byte() % lista::support::kOpcodes);
+        std::string_view name = kSkipped;
+        if (opcode == lista::support::kAdvanceIteratorOpcode) {
             step_walker(in.below(kWalkers));
-        } else if (opcode == kIteratorStepsAt + 1) {
+            name = kAdvanceIterator;
+        } else if (opcode == lista::support::kDropIteratorOpcode) {
             walkers_.at(in.below(kWalkers)).reset();
-        } else {
-            const std::size_t row = opcode < kIteratorStepsAt ? opcode : opcode - 2;
-            const Model model = models().at(row);
-            if (model != nullptr) {
-                (this->*model)(in);
-            } else {
-                unmodelled(kOperations.at(row), in);
-            }
+            name = kDropIterator;
+        } else if (const Operation* row = row_of(opcode)) {
+            apply(*row, in);
+            name = row->name;
         }
         check();
+        return name;
     }
+
+    static constexpr std::string_view kAdvanceIterator = "advance_iterator";
+    static constexpr std::string_view kDropIterator = "drop_iterator";
+    static constexpr std::string_view kSkipped = "skipped";
 
 private:
-    static constexpr std::size_t kIteratorStepsAt = 6;
-    static_assert(kOperations.size() >= kIteratorStepsAt);
-
-    using Model = void (Harness::*)(Input&);
-
-    // The model of each row of the table, by its place there; null for a row
-    // without one. A model that names no row aborts the run.
-    static const std::array<Model, kOperations.size()>& models() {
-        static const std::array<Model, kOperations.size()> by_row = [] {
-            const auto named = std::to_array<std::pair<std::string_view, Model>>({
-                {"push_back", &Harness::model_push_back},
-                {"get", &Harness::model_get},
-                {"remove_at", &Harness::model_remove_at},
-                {"get_size", &Harness::model_get_size},
-                {"node_after", &Harness::model_node_after},
-                {"make_iterator", &Harness::model_make_iterator},
-                {"destroy_list", &Harness::model_destroy_list},
-            });
-            std::array<Model, kOperations.size()> models{};
-            for (const auto& [name, model] : named) {
-                std::size_t row = 0;
-                while (row < kOperations.size() && kOperations.at(row).name != name) {
-                    ++row;
-                }
-                expect(row < kOperations.size(), "a model names no operation of the table");
-                models.at(row) = model;
-            }
-            return models;
-        }();
-        return by_row;
+    static const Operation* row_of(std::uint8_t opcode) {
+        const auto* row = std::find_if(kOperations.begin(), kOperations.end(),
+                                       [opcode](const Operation& r) { return r.opcode == opcode; });
+        return row == kOperations.end() ? nullptr : row;
     }
 
-    void model_push_back(Input& in) { push_back(choose_value(in)); }
-    void model_get(Input& in) { get(choose_index(in)); }
-    void model_remove_at(Input& in) { remove_at(choose_index(in)); }
-    void model_get_size(Input& /*in*/) { expect(lista::get_size(list_) == size(), "get_size"); }
-    void model_node_after(Input& in) { node_after(choose_value(in)); }
-    void model_make_iterator(Input& in) { make_walker(in.below(kWalkers)); }
-    void model_destroy_list(Input& /*in*/) { replace_list(); }
+    // The row's call on the list against its model, with arguments read
+    // from the input. The walkers stay through a call that keeps every node
+    // but the one it removes, which none of them may stand on; any other
+    // call that alters the list drops them first, as which nodes it keeps is
+    // not known here.
+    void apply(const Operation& row, Input& in) {
+        InputArguments source{*this, in};
+        lista::support::Expectation expected = lista::support::modelled(row, model_, source);
+        const std::optional<std::size_t> removed = removed_by(row, expected);
+        if (removed && a_walker_stands_on(*removed)) {
+            return;
+        }
+        if (row.change != Change::kNone && !removed && row.name != "push_back") {
+            drop_walkers();
+        }
+        const std::string difference = lista::support::difference(row, list_, expected);
+        if (!difference.empty()) {
+            fail(difference);
+        }
+        model_ = std::move(expected.contents);
+        if (removed) {
+            for (std::optional<Walker>& walker : walkers_) {
+                if (walker) {
+                    walker->node_removed(*removed);
+                }
+            }
+        }
+        if (row.name == "make_iterator") {
+            make_walker(in.below(kWalkers));
+        }
+    }
 
-    // The arguments of an operation without a model, read from the input.
+    // The index of the node a call of remove_at removes, if any.
+    [[nodiscard]] std::optional<std::size_t> removed_by(
+        const Operation& row, const lista::support::Expectation& expected) const {
+        if (row.name != "remove_at") {
+            return std::nullopt;
+        }
+        const std::int32_t index = expected.arguments.at(0).number;
+        if (!lista::support::in_range(model_, index)) {
+            return std::nullopt;
+        }
+        return static_cast<std::size_t>(index);
+    }
+
+    // The arguments of a call, read from the input.
     class InputArguments final : public lista::support::Arguments {
     public:
         InputArguments(Harness& harness, Input& in) : harness_{harness}, in_{in} {}
@@ -201,36 +223,6 @@ private:
         const std::string_view broken = lista::support::broken_invariant(*list_);
         if (!broken.empty()) {
             fail(broken);
-        }
-    }
-
-    void unmodelled(const Operation& operation, Input& in) {
-        InputArguments arguments{*this, in};
-        switch (operation.change) {
-            case Change::kNone: {
-                const List record = *list_;
-                const auto nodes = lista::support::nodes_of(*list_);
-                operation.call(list_, arguments);
-                expect_invariants();
-                expect(list_->head == record.head && list_->tail == record.tail &&
-                           list_->size == record.size && lista::support::nodes_of(*list_) == nodes,
-                       operation.name);
-                break;
-            }
-            case Change::kAlters:
-                // Which nodes it keeps is not known here: no iterator may
-                // stand on one it removes.
-                drop_walkers();
-                operation.call(list_, arguments);
-                expect_invariants();
-                model_ = lista::support::values_of(*list_);
-                break;
-            case Change::kFrees:
-                drop_walkers();
-                operation.call(list_, arguments);
-                list_ = lista::create_list();
-                model_.clear();
-                break;
         }
     }
 
@@ -269,19 +261,6 @@ private:
         }
     }
 
-    [[nodiscard]] bool in_range(std::int32_t index) const { return index >= 0 && index < size(); }
-
-    void push_back(std::int32_t value) {
-        lista::push_back(list_, value);
-        model_.push_back(value);
-    }
-
-    void get(std::int32_t index) {
-        const std::int32_t expected =
-            in_range(index) ? model_.at(static_cast<std::size_t>(index)) : NO_VALUE;
-        expect(lista::get(list_, index) == expected, "get");
-    }
-
     [[nodiscard]] bool a_walker_stands_on(std::size_t index) const {
         return std::any_of(walkers_.begin(), walkers_.end(),
                            [index](const std::optional<Walker>& walker) {
@@ -289,44 +268,12 @@ private:
                            });
     }
 
-    void remove_at(std::int32_t index) {
-        if (!in_range(index)) {
-            expect(lista::remove_at(list_, index) == NO_VALUE, "remove_at out of range");
-            return;
-        }
-        const auto at = static_cast<std::size_t>(index);
-        if (a_walker_stands_on(at)) {
-            return;
-        }
-        expect(lista::remove_at(list_, index) == model_.at(at), "remove_at value");
-        model_.erase(model_.begin() + index);
-        for (std::optional<Walker>& walker : walkers_) {
-            if (walker) {
-                walker->node_removed(at);
-            }
-        }
-    }
-
-    void node_after(std::int32_t value) {
-        const Node* found = lista::node_after(list_, value);
-        const auto nodes = lista::support::nodes_of(*list_);
-        const Node* expected = nullptr;
-        for (std::size_t i = 0; i < model_.size(); ++i) {
-            if (model_[i] == value) {
-                expected = i + 1 < nodes.size() ? nodes[i + 1] : nullptr;
-                break;
-            }
-        }
-        expect(found == expected, "node_after");
-    }
-
+    // A new iterator in slot, where make_iterator's row has just checked
+    // what one is made as.
     void make_walker(std::size_t slot) {
-        auto iter = lista::make_iterator(list_);
-        expect(iter->list == list_ && iter->current == list_->head && iter->position == 0,
-               "make_iterator");
         const std::optional<std::size_t> position =
             model_.empty() ? std::nullopt : std::optional<std::size_t>{0};
-        walkers_.at(slot) = Walker{std::move(iter), position};
+        walkers_.at(slot) = Walker{lista::make_iterator(list_), position};
     }
 
     void step_walker(std::size_t slot) {
@@ -349,17 +296,9 @@ private:
         }
     }
 
-    // Iterators must not outlive the list they walk.
-    void replace_list() {
-        drop_walkers();
-        lista::destroy_list(list_);
-        list_ = lista::create_list();
-        model_.clear();
-    }
-
     void check() const {
         expect_invariants();
-        expect(lista::support::values_of(*list_) == model_, "contents");
+        expect(lista::support::holds(*list_, model_), "contents");
         const auto view = lista::values(list_);
         expect(std::equal(view.begin(), view.end(), model_.begin(), model_.end()), "values()");
         const List* read_only = list_;
@@ -383,6 +322,16 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string_view> lista::fuzz::steps_of(std::span<const std::uint8_t> input) {
+    Input in{input};
+    Harness harness;
+    std::vector<std::string_view> steps;
+    while (!in.done()) {
+        steps.push_back(harness.step(in));
+    }
+    return steps;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Input in{std::span<const std::uint8_t>{data, size}};

@@ -119,6 +119,10 @@ set(lines "")
 foreach(name IN LISTS COMMANDS)
   execute_process(COMMAND bash "${PAGE_COMMANDS}" ${name}
     RESULT_VARIABLE status OUTPUT_VARIABLE line ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(status EQUAL 3)
+    message(STATUS "SKIPPED: the page's lines are not read: ${err}")
+    return()
+  endif()
   if(NOT status EQUAL 0 OR NOT line MATCHES "^(eval \")?${page_cxx} .*\\$\\(pkg-config [^)]*\\)")
     message(FATAL_ERROR "the page's block ${name} is not one line that builds with ${PAGE_CXX} "
       "and pkg-config:\n${line}${err}")

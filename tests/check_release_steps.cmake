@@ -21,6 +21,13 @@ if(NOT DCH)
   return()
 endif()
 
+execute_process(COMMAND bash "${SOURCE_DIR}/tools/page-commands" contributing-release-open
+  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+if(status EQUAL 3)
+  message(STATUS "SKIPPED: the release steps are not read: ${err}")
+  return()
+endif()
+
 file(STRINGS "${SOURCE_DIR}/debian/control" maintainer REGEX "^Maintainer: ")
 string(REGEX REPLACE "^Maintainer: " "" maintainer "${maintainer}")
 

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Compiles lista's checks header with the real compilers under each switch
-# that turns lista's checks on or off, and checks what it chose; a value of
-# LISTA_ASSERTIONS that it does not know must stop the compile, naming it.
+# that turns lista's checks on or off, and checks what it chose; of the
+# values LISTA_ASSERTIONS may be given, those the header documents choose,
+# and any other, an expression among them, must stop the compile, naming it.
 # Then a program built with -O2 -DNDEBUG -DLISTA_ASSERTIONS=ON on a plain
 # compiler line must abort on a breached precondition.
 #
@@ -98,15 +99,39 @@ else()
 endif()
 message(STATUS "${TOOLCHAIN}: ${cxx}")
 
-# Switches every toolchain reads.
+# Switches every toolchain reads: the build's own, and LISTA_ASSERTIONS
+# given with no value, which the compiler defines as 1.
 expect_checks(1)
 expect_checks(0 -DNDEBUG)
 expect_checks(1 -DNDEBUG -DLISTA_ASSERTIONS)
-expect_checks(1 -DNDEBUG -DLISTA_ASSERTIONS=)
-expect_checks(1 -DNDEBUG -DLISTA_ASSERTIONS=1)
-expect_checks(1 -DNDEBUG -DLISTA_ASSERTIONS=ON)
-expect_checks(0 -DLISTA_ASSERTIONS=0)
-expect_checks(0 -DLISTA_ASSERTIONS=OFF)
+
+# Each spelling of LISTA_ASSERTIONS, as -DLISTA_ASSERTIONS=<spelling>, and
+# what it gives: checks on (the build's own would be off), checks off (the
+# build's own would be on), or a compile that stops naming LISTA_ASSERTIONS
+# and the values it takes. Among the others: the documented ones in another
+# case, another number, two of them, and expressions whose value is one.
+set(spellings
+  "on:" "on:1" "on:ON"
+  "off:0" "off:OFF"
+  "error:2" "error:01" "error:yes" "error:on" "error:off" "error:TRUE" "error:ONE"
+  "error:ON OFF" "error:1,0" "error:ON-1" "error:OFF+1" "error:1||0" "error:0+1"
+  "error:ON-x" "error:-1" "error:!0" "error:(1)")
+foreach(row IN LISTS spellings)
+  string(REGEX REPLACE ":.*" "" gives "${row}")
+  string(REGEX REPLACE "^[a-z]+:" "" spelling "${row}")
+  if(gives STREQUAL "on")
+    expect_checks(1 -DNDEBUG "-DLISTA_ASSERTIONS=${spelling}")
+  elseif(gives STREQUAL "off")
+    expect_checks(0 "-DLISTA_ASSERTIONS=${spelling}")
+  else()
+    compiles("${cxx}" "${probe}" ${base_flags} "-I${INCLUDE}" -DLISTA_EXPECTED_CHECKS=1
+      "-DLISTA_ASSERTIONS=${spelling}")
+    if(ok OR NOT compiler_output MATCHES "LISTA_ASSERTIONS must be defined empty, as 1 or ON")
+      string(APPEND failures "-DLISTA_ASSERTIONS=${spelling} should stop the compile naming "
+        "LISTA_ASSERTIONS and its values:\n${compiler_output}\n")
+    endif()
+  endif()
+endforeach()
 
 if(TOOLCHAIN STREQUAL "gnu")
   expect_checks(1 -DNDEBUG -D_GLIBCXX_ASSERTIONS)
@@ -129,17 +154,6 @@ else()
   expect_checks(0 -DNDEBUG -D_LIBCPP_HARDENING_MODE=_LIBCPP_HARDENING_MODE_FAST
     -DLISTA_ASSERTIONS=OFF)
 endif()
-
-# A value it does not know stops the compile with a message naming the switch
-# and the values it takes.
-foreach(value IN ITEMS 2 yes on TRUE)
-  compiles("${cxx}" "${probe}" ${base_flags} "-I${INCLUDE}" -DLISTA_EXPECTED_CHECKS=1
-    -DLISTA_ASSERTIONS=${value})
-  if(ok OR NOT compiler_output MATCHES "LISTA_ASSERTIONS must be defined empty, as 1 or ON")
-    string(APPEND failures "-DLISTA_ASSERTIONS=${value} should stop the compile naming "
-      "LISTA_ASSERTIONS and its values:\n${compiler_output}\n")
-  endif()
-endforeach()
 
 # The checks compiled in: a breach aborts with its line, also optimised.
 set(breach "${WORK_DIR}/breach.cpp")

@@ -2,18 +2,25 @@
 // The table of operations (support/operations.hpp) against the functions the
 // list library exports (tests/data/exports_list.txt, LISTA_EXPORTS_LIST):
 // an exported operation of a list without a row would go without its death
-// tests, its allocation-failure tests and its fuzzing.
+// tests, its allocation-failure tests, its differential tests and its
+// fuzzing; and each row's operation against its model.
 
 #include "support/operations.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "case_names.hpp"
+#include "support/differential.hpp"
 
 namespace lista {
 namespace {
@@ -68,6 +75,54 @@ TEST(Operations, TableHasARowForEveryExportedOperationOfAList) {
             << "the row " << row.name << " of tests/support/include/support/operations.hpp "
             << "names no exported function of " << LISTA_EXPORTS_LIST << " that takes a list";
     }
+}
+
+// The first few of what differs, and how many differ in all.
+std::string summary(const std::vector<std::string>& differences) {
+    constexpr std::size_t kShown = 3;
+    std::string text = std::to_string(differences.size()) + " calls differ from the model:";
+    for (std::size_t at = 0; at < differences.size() && at < kShown; ++at) {
+        text += "\n  " + differences.at(at);
+    }
+    return text;
+}
+
+class RowAgainstItsModel : public ::testing::TestWithParam<support::Operation> {};
+
+// Each call's result and the values it leaves are its model's, and the list
+// keeps its invariants after it: a call that does nothing, or the wrong
+// thing, fails here under its row's name.
+TEST_P(RowAgainstItsModel, EveryCallGivesAndLeavesWhatItsModelDoes) {
+    const auto differences = support::differences_from_model(GetParam());
+    EXPECT_TRUE(differences.empty()) << summary(differences);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RowAgainstItsModel, ::testing::ValuesIn(support::kOperations),
+                         [](const ::testing::TestParamInfo<support::Operation>& info) {
+                             return support::camel_case(info.param.name);
+                         });
+
+// A row whose call and model take different arguments cannot be compared:
+// the comparison says so instead of passing.
+TEST(RowAgainstItsModel, ACallAndModelThatTakeDifferentArgumentsDiffer) {
+    const support::Operation row{
+        .name = "remove_at",
+        .opcode = 2,
+        .call = [](List* list, support::Arguments& a) -> support::Result {
+            return remove_at(list, a.index());
+        },
+        .model = [](support::Values& /*values*/, support::Arguments& a) -> support::Result {
+            return a.value();
+        },
+        .checked = support::Checked::kListAndRecord,
+        .allocates = false,
+        .change = support::Change::kAlters};
+    const auto differences = support::differences_from_model(row);
+    ASSERT_FALSE(differences.empty());
+    EXPECT_EQ(
+        differences.front().rfind("remove_at: its call takes other arguments than its model", 0),
+        0U)
+        << differences.front();
 }
 
 }  // namespace

@@ -65,6 +65,25 @@ make_stage_root() {
   copy_committed_tree "$root"
   in_root "$root" '. /etc/os-release && echo "$PRETTY_NAME"'
 }
+# write_root_block NAME [PLACEHOLDER=VALUE]...: the page's block NAME put
+# in the stage's root as /tmp/page-blocks/NAME, which bash runs there as
+# tools/page-commands --run would: the script tools/page-commands --script
+# writes from the root's own tree. The root, a user's new machine, has no
+# Markdown parser.
+write_root_block() {
+  local name=$1
+  shift
+  mkdir -p "$root/tmp/page-blocks"
+  "$root/src/tools/page-commands" --script "$name" "$@" >"$root/tmp/page-blocks/$name"
+}
+# root_block STEP NAME [PLACEHOLDER=VALUE]...: the page's block NAME run as
+# the step STEP of the stage's root.
+root_block() {
+  local step=$1 name=$2
+  shift 2
+  write_root_block "$name" "$@"
+  root_step "$step" "bash /tmp/page-blocks/$name"
+}
 # One step in the stage's root: its output kept in $scratch/root-<step>.log
 # and printed (its last 150 lines) only when it fails; its test summary
 # and the tests it skipped otherwise.

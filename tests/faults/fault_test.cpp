@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,8 @@
 #include "case_names.hpp"
 #include "faulty_list.hpp"
 #include "lista/driver/report.hpp"
+#include "support/differential.hpp"
+#include "support/operations.hpp"
 #include "support/report.hpp"
 
 namespace lista {
@@ -79,6 +82,8 @@ struct FaultCase {
     const char* name;
     Fault fault;
     std::vector<Turn> turned;  // every line that differs from the sound report
+    // Every row of the table of operations whose calls differ from its model.
+    std::vector<std::string_view> rows;
 };
 
 std::ostream& operator<<(std::ostream& out, const FaultCase& c) {
@@ -88,12 +93,19 @@ std::ostream& operator<<(std::ostream& out, const FaultCase& c) {
 // The report's lines 11, 13 and 14 are removals, 12, 15 and 16 appends,
 // 17 the iterator's walk.
 const std::vector<FaultCase> kFaults{
-    {"sound list", Fault::none, {}},
+    {"sound list", Fault::none, {}, {}},
     {"get answers a wrong value",
      Fault::get_answers_one_more,
-     {{.line = 8, .read = 3}, {.line = 9, .read = 5}}},
-    {"get reads past the end", Fault::get_reads_one_past_the_end, {{.line = 10, .read = 4}}},
-    {"get misses the last value", Fault::get_loses_the_last_value, {{.line = 9, .read = NO_VALUE}}},
+     {{.line = 8, .read = 3}, {.line = 9, .read = 5}},
+     {"get"}},
+    {"get reads past the end",
+     Fault::get_reads_one_past_the_end,
+     {{.line = 10, .read = 4}},
+     {"get"}},
+    {"get misses the last value",
+     Fault::get_loses_the_last_value,
+     {{.line = 9, .read = NO_VALUE}},
+     {"get"}},
     {"remove_at keeps the count",
      Fault::remove_keeps_the_count,
      {{.line = 11, .size_fails = true},
@@ -101,7 +113,8 @@ const std::vector<FaultCase> kFaults{
       {.line = 13},
       {.line = 14, .size_fails = true},
       {.line = 15},
-      {.line = 16}}},
+      {.line = 16}},
+     {"remove_at"}},
     {"remove_at removes nothing",
      Fault::remove_removes_nothing,
      {{.line = 11, .size_fails = true},
@@ -110,7 +123,8 @@ const std::vector<FaultCase> kFaults{
       {.line = 14, .size_fails = true},
       {.line = 15},
       {.line = 16},
-      {.line = 17}}},
+      {.line = 17}},
+     {"remove_at"}},
     {"remove_at removes the wrong node",
      Fault::remove_takes_the_next_node,
      {{.line = 11},
@@ -119,23 +133,30 @@ const std::vector<FaultCase> kFaults{
       {.line = 14, .size_fails = true},
       {.line = 15},
       {.line = 16},
-      {.line = 17}}},
+      {.line = 17}},
+     {"remove_at"}},
     // The list still reads 0, 1, 3, 4 after the removal; only the next
-    // append, linked after the stale tail, shows the fault.
+    // append, linked after the stale tail, shows the fault in the report.
+    // The invariant checked after the call shows it at once.
     {"remove_at leaves tail on the removed node",
      Fault::remove_leaves_tail_behind,
-     {{.line = 15}, {.line = 16}, {.line = 17}}},
+     {{.line = 15}, {.line = 16}, {.line = 17}},
+     {"remove_at"}},
     // Without the 5, the removal at index 4 finds nothing to remove, which
     // leaves the list as the line expects it but not its size.
     {"push_back drops a value",
      Fault::push_back_drops_five,
-     {{.line = 12}, {.line = 13}, {.line = 14, .size_fails = true, .verdict_fails = false}}},
+     {{.line = 12}, {.line = 13}, {.line = 14, .size_fails = true, .verdict_fails = false}},
+     {"push_back"}},
     {"push_back misplaces a value",
      Fault::push_back_puts_five_before_the_tail,
-     {{.line = 12}, {.line = 13}, {.line = 14}, {.line = 15}, {.line = 16}, {.line = 17}}},
-    {"iterator skips a value", Fault::iterator_skips_the_third_value, {{.line = 17}}},
-    {"iterator repeats a value", Fault::iterator_repeats_the_first_value, {{.line = 17}}},
-    {"iterator stops early", Fault::iterator_stops_after_five_values, {{.line = 17}}},
+     {{.line = 12}, {.line = 13}, {.line = 14}, {.line = 15}, {.line = 16}, {.line = 17}},
+     {"push_back"}},
+    // next_value has no row (it takes an iterator, not a list); the iterator
+    // tests and the fuzzer's walkers check it.
+    {"iterator skips a value", Fault::iterator_skips_the_third_value, {{.line = 17}}, {}},
+    {"iterator repeats a value", Fault::iterator_repeats_the_first_value, {{.line = 17}}, {}},
+    {"iterator stops early", Fault::iterator_stops_after_five_values, {{.line = 17}}, {}},
 };
 
 class SelfTestAgainstAFault : public ::testing::TestWithParam<FaultCase> {
@@ -165,6 +186,32 @@ TEST_P(SelfTestAgainstAFault, TurnsExactlyTheLinesTheFaultReaches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SelfTestAgainstAFault, ::testing::ValuesIn(kFaults),
+                         support::CaseName{});
+
+using RowsAgainstAFault = SelfTestAgainstAFault;
+
+// Each row's differential check (support/differential.hpp) against the list
+// with the fault: the rows of the fault's case differ from their models,
+// naming themselves, and every other row agrees with its model.
+TEST_P(RowsAgainstAFault, DifferFromTheirModelsExactlyWhereTheFaultIs) {
+    const FaultCase& c = GetParam();
+    for (const support::Operation& row : support::kOperations) {
+        faults::plant(c.fault);
+        const auto differences = support::differences_from_model(row);
+        faults::plant(Fault::none);
+        faults::release_all();
+        const bool concerned = std::find(c.rows.begin(), c.rows.end(), row.name) != c.rows.end();
+        if (concerned) {
+            ASSERT_FALSE(differences.empty()) << row.name << " agrees with its model";
+            EXPECT_EQ(differences.front().rfind(row.name, 0), 0U) << differences.front();
+        } else {
+            EXPECT_TRUE(differences.empty())
+                << differences.size() << " calls differ, the first: " << differences.front();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, RowsAgainstAFault, ::testing::ValuesIn(kFaults),
                          support::CaseName{});
 
 }  // namespace

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The list operations the self-test calls, each sound unless the planted
-// fault concerns it. Records are laid out exactly as the list's own, because
-// the self-test reads head, next and value directly.
+// The list operations the self-test and the table of operations call, each
+// sound unless the planted fault concerns it. Records are laid out exactly as the list's own,
+// because the self-test reads head, next and value directly.
 
 #include "faulty_list.hpp"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <lista/list/iterator.hpp>
@@ -42,13 +45,12 @@ void plant(Fault fault) {
 }
 
 void release_all() {
-    for (List* list : plan.lists) {
+    for (List* list : std::exchange(plan.lists, {})) {
         destroy_list(list);
     }
     for (Node* node : plan.strays) {
         free_chain(node);
     }
-    plan.lists.clear();
     plan.strays.clear();
 }
 
@@ -111,11 +113,16 @@ std::int32_t get(const List* list, std::int32_t index) {
     if (node == nullptr) {
         return NO_VALUE;
     }
-    return planted(Fault::get_answers_one_more) ? node->value + 1 : node->value;
+    if (planted(Fault::get_answers_one_more)) {
+        // One more, the largest int32 wrapping round to the smallest.
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(node->value) + 1U);
+    }
+    return node->value;
 }
 
 std::int32_t remove_at(List* list, std::int32_t index) {
-    if (planted(Fault::remove_takes_the_next_node)) {
+    if (planted(Fault::remove_takes_the_next_node) &&
+        index < std::numeric_limits<std::int32_t>::max()) {
         ++index;
     }
     if (index < 0) {
@@ -154,8 +161,22 @@ std::int32_t get_size(const List* list) {
     return list == nullptr ? NO_VALUE : list->size;
 }
 
+Node* node_after(const List* list, std::int32_t value) {
+    const Node* node = list->head;
+    for (std::int32_t seen = 0; node != nullptr && seen < list->size; ++seen) {
+        if (node->value == value) {
+            return node->next;
+        }
+        node = node->next;
+    }
+    return nullptr;
+}
+
+// A list destroyed here is no longer release_all's to free.
 void destroy_list(List* list) {
     if (list != nullptr) {
+        auto& lists = faults::plan.lists;
+        lists.erase(std::remove(lists.begin(), lists.end(), list), lists.end());
         faults::free_chain(list->head);
         delete list;
     }

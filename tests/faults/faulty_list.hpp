@@ -29,8 +29,9 @@ enum class Fault : std::uint8_t {
 // Plants fault for every operation from now on, with fresh call counts.
 void plant(Fault fault);
 
-// Frees every list made since the last call, and every node a fault cut
-// loose from its list. The self-test never destroys its list; this does.
+// Frees every list made since the last call and not destroyed since, and
+// every node a fault cut loose from its list. The self-test never destroys
+// its list; this does.
 void release_all();
 
 }  // namespace lista::faults

@@ -9,9 +9,10 @@
 /// flags define it), one with libc++'s assertions or a libc++ hardening mode
 /// on, and one that defines LISTA_ASSERTIONS empty, as 1 or as ON.
 /// LISTA_ASSERTIONS defined as 0 or OFF turns them off in any build; any
-/// other value is a compile error. The CMake option LISTA_ASSERTIONS=ON
-/// defines it as 1, and LISTA_ASSERTIONS=OFF as 0, for lista and for every
-/// target that links lista::list; left empty, the option defines nothing. Off, a check is not
+/// other value, an expression such as ON-1 among them, is a compile error.
+/// The CMake option LISTA_ASSERTIONS=ON defines it as 1, and
+/// LISTA_ASSERTIONS=OFF as 0, for lista and for every target that links
+/// lista::list; left empty, the option defines nothing. Off, a check is not
 /// compiled at all: an optimised build with NDEBUG costs nothing.
 ///
 /// The switches are read where this header is compiled. The header-only parts
@@ -38,22 +39,28 @@
 #include <stdexcept>
 
 /// @cond LISTA_INTERNAL
-// The spellings LISTA_ASSERTIONS may take, each mapped to 2 (checks on) or 1
-// (checks off); any other spelling pastes to an undefined name, which is 0.
-#define LISTA_ASSERTIONS_SPELLING_ 2
-#define LISTA_ASSERTIONS_SPELLING_1 2
-#define LISTA_ASSERTIONS_SPELLING_ON 2
-#define LISTA_ASSERTIONS_SPELLING_0 1
-#define LISTA_ASSERTIONS_SPELLING_OFF 1
-#define LISTA_ASSERTIONS_PASTE(value) LISTA_ASSERTIONS_SPELLING_##value
-#define LISTA_ASSERTIONS_SPELLING(value) LISTA_ASSERTIONS_PASTE(value)
+// Each spelling LISTA_ASSERTIONS takes, pasted after LISTA_ASSERTIONS_ON_ or
+// LISTA_ASSERTIONS_OFF_, names one of these macros, which are empty.
+// LISTA_ASSERTIONS_IN(ON, value) is 1 where nothing is left of value so
+// pasted: where it is an ON spelling alone. Any other first token names no
+// macro, and whatever follows the first (the -1 of ON-1) is left over too.
+#define LISTA_ASSERTIONS_ON_
+#define LISTA_ASSERTIONS_ON_1
+#define LISTA_ASSERTIONS_ON_ON
+#define LISTA_ASSERTIONS_OFF_0
+#define LISTA_ASSERTIONS_OFF_OFF
+#define LISTA_ASSERTIONS_NOTHING(...) __VA_OPT__(!) 1
+#define LISTA_ASSERTIONS_NOTHING_LEFT(...) LISTA_ASSERTIONS_NOTHING(__VA_ARGS__)
+#define LISTA_ASSERTIONS_PASTE(table, ...) \
+    LISTA_ASSERTIONS_NOTHING_LEFT(LISTA_ASSERTIONS_##table##_##__VA_ARGS__)
+#define LISTA_ASSERTIONS_IN(table, ...) LISTA_ASSERTIONS_PASTE(table, __VA_ARGS__)
 /// @endcond
 
 /// 1 where lista checks its preconditions, 0 where it does not.
 #if defined(LISTA_ASSERTIONS)
-#if LISTA_ASSERTIONS_SPELLING(LISTA_ASSERTIONS) == 2
+#if LISTA_ASSERTIONS_IN(ON, LISTA_ASSERTIONS)
 #define LISTA_CHECKS_ON 1
-#elif LISTA_ASSERTIONS_SPELLING(LISTA_ASSERTIONS) == 1
+#elif LISTA_ASSERTIONS_IN(OFF, LISTA_ASSERTIONS)
 #define LISTA_CHECKS_ON 0
 #else
 #error "LISTA_ASSERTIONS must be defined empty, as 1 or ON (checks on), or as 0 or OFF (checks off)"

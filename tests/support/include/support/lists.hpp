@@ -80,6 +80,19 @@ inline std::vector<std::int32_t> values_of(const List& list) {
     return in_order;
 }
 
+// Whether list holds values, in order, as values_of would give them. The
+// list must keep its invariants.
+inline bool holds(const List& list, std::span<const std::int32_t> values) {
+    const Node* node = list.head;
+    for (const std::int32_t value : values) {
+        if (node == nullptr || node->value != value) {
+            return false;
+        }
+        node = node->next;
+    }
+    return node == nullptr;
+}
+
 // The nodes of list from head to tail, to tell whether an operation kept or
 // replaced them. The list must keep its invariants.
 inline std::vector<const Node*> nodes_of(const List& list) {
