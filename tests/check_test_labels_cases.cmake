@@ -4,7 +4,7 @@
 # at a directory that registers tests without checking them
 # (lista_check_tests, tests/CMakeLists.txt). Each case plants one such in a
 # copy of the sources, whose configure step must then fail, saying what
-# the case expects; the copy left as it is configures.
+# the case expects (the sources as they are configure in every build).
 #
 #   cmake -D SOURCE=<lista sources> -D CXX=<compiler> -D WORK_DIR=<scratch>
 #         -D GENERATOR=<generator> [-D MAKE_PROGRAM=<make program>]
@@ -15,10 +15,9 @@ cmake_minimum_required(VERSION 3.25)
 set(parts CMakeLists.txt LICENSE README.md cmake docs src tests fuzz bench)
 
 set(planted "add_test(NAME Planted.Test COMMAND \${CMAKE_COMMAND} -E true)\n")
-# Each case: its name, the file the plant is appended to (none for the
-# copy as it is), the plant, and what the failed configure step says.
-set(case_names untouched tests faults fuzz label-without-limit unchecked-directory)
-set(untouched_file "")
+# Each case: its name, the file the plant is appended to, the plant, and
+# what the failed configure step says.
+set(case_names tests faults fuzz label-without-limit unchecked-directory)
 set(tests_file tests/CMakeLists.txt)
 set(tests_plant "${planted}")
 set(tests_says "The test Planted\\.Test of .*/tests has no label")
@@ -50,20 +49,11 @@ foreach(case IN LISTS case_names)
   foreach(part IN LISTS parts)
     file(COPY "${SOURCE}/${part}" DESTINATION "${copy}")
   endforeach()
-  if(${case}_file)
-    file(APPEND "${copy}/${${case}_file}" "${${case}_plant}")
-  endif()
+  file(APPEND "${copy}/${${case}_file}" "${${case}_plant}")
   execute_process(
     COMMAND ${CMAKE_COMMAND} -S "${copy}" -B "${WORK_DIR}/${case}/build" -G "${GENERATOR}"
       ${make_program} -D CMAKE_CXX_COMPILER=${CXX} -D LISTA_BUILD_TESTS=ON
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT ${case}_file)
-    if(NOT status EQUAL 0)
-      message(FATAL_ERROR "the copy of the sources, left as it is, does not configure:\n${out}")
-    endif()
-    message(STATUS "${case}: the copy as it is configures")
-    continue()
-  endif()
   # CMake wraps the lines of an error where it likes.
   string(REPLACE " " "[ \t\r\n]+" says "${${case}_says}")
   if(status EQUAL 0 OR NOT out MATCHES "${says}")
