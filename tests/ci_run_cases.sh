@@ -29,7 +29,8 @@ stand_in fails 'echo "a step failed" >&2; return 1'
 stand_in interrupted 'printf "Test project /x/build\n      Start  1: A.b\n"'
 stand_in summarised 'printf "Test project /x/build\n100%% tests passed, 0 tests failed out of 3\n"'
 stand_in takes-words 'echo "words: $*"' 'takes_arguments="WORD..."'
-stand_in slow 'sleep 4'
+# It holds its run, and so the tree's lock, until the file go is made.
+stand_in holds "for _ in \$(seq 1200); do [[ -e '$work/go' ]] && break; sleep 0.1; done"
 stand_in follower 'echo "the follower ran"' 'follows=fails'
 
 fail() {
@@ -77,16 +78,17 @@ for row in "${cases[@]}"; do
   run_case "$expect" "$says" $command_line
 done
 
-# A second run in a tree that a run is using stops at once.
-(cd "$work" && bash .ci/run slow >/dev/null 2>&1) &
+# A second run in a tree that a run is using stops at once: it ends while
+# the first one still holds the tree, which it does until the file go is
+# made, after the second has ended.
+(cd "$work" && bash .ci/run holds >/dev/null 2>&1) &
 first=$!
-for _ in $(seq 100); do
+for _ in $(seq 1200); do
   [[ -e $work/build/.ci-run.lock ]] && ! flock --nonblock "$work/build/.ci-run.lock" true && break
   sleep 0.1
 done
-started=$SECONDS
 run_case fail "another .ci/run is using this tree" passes
-((SECONDS - started < 5)) || fail "the second run waited $((SECONDS - started))s for the first"
+touch "$work/go"
 wait "$first" || fail "the first run, which held the tree, did not pass"
 
 ((failures == 0)) || { echo "$failures case(s) failed"; exit 1; }

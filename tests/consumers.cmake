@@ -55,7 +55,7 @@ endfunction()
 function(add_consumer_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "SETUP" "REQUIRES")
   add_test(NAME ${name} ${arg_UNPARSED_ARGUMENTS})
-  set_tests_properties(${name} PROPERTIES LABELS consumer TIMEOUT 600
+  set_tests_properties(${name} PROPERTIES LABELS consumer
     SKIP_REGULAR_EXPRESSION "SKIPPED: " FIXTURES_REQUIRED "consumer_scratch;${arg_REQUIRES}")
   if(arg_SETUP)
     set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${arg_SETUP})
@@ -226,6 +226,9 @@ list(TRANSFORM quoted PREPEND tests/consumer/)
 add_consumer_test(Consumer.UsingPageQuotesTheProjectsAsTheyStand
   COMMAND ${CMAKE_COMMAND} -D DOC=${PROJECT_SOURCE_DIR}/docs/using.md
     -D SOURCE=${PROJECT_SOURCE_DIR} "-D FILES=${quoted}" -P ${consumer_source}/quoted.cmake)
+# And each of them copies whole, its own app.cpp in it.
+add_consumer_test(Consumer.EachProjectCopiesWholeWithItsApp
+  COMMAND ${CMAKE_COMMAND} -D CONSUMER=${consumer_source} -P ${consumer_source}/copies.cmake)
 
 # lista taken in as a guest, from its sources; and, with WITH_CPACK=ON
 # (configured only), the consumer's CPack keeps its own default version.

@@ -3,12 +3,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iomanip>
+#include <ios>
+#include <locale>
 #include <ostream>
 #include <span>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <lista/list/checks.hpp>
 #include <lista/list/list.hpp>
 #include <lista/util/util.hpp>
 
@@ -83,9 +88,95 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ArrayPrintCase{"three values", {0, 1, 3}, "[0 , 1 , 3]\n"},
                       ArrayPrintCase{"empty", {}, "[]\n"},
                       ArrayPrintCase{"one value", {42}, "[42]\n"},
-                      ArrayPrintCase{
-                          "negative and marker", {-5, NO_VALUE}, "[-5 , -2000000000]\n"}),
+                      ArrayPrintCase{"negative and marker", {-5, NO_VALUE}, "[-5 , -2000000000]\n"},
+                      ArrayPrintCase{"extremes",
+                                     {-2147483647 - 1, 2147483647, 0, -10, 100},
+                                     "[-2147483648 , 2147483647 , 0 , -10 , 100]\n"}),
     support::CaseName{});
+
+// Digits grouped by threes with '.', as de_DE groups them, made here so that
+// no locale of the system is needed.
+class DotGrouping : public std::numpunct<char> {
+protected:
+    [[nodiscard]] char do_thousands_sep() const override { return '.'; }
+    [[nodiscard]] std::string do_grouping() const override { return "\3"; }
+};
+
+struct StreamStateCase {
+    const char* name;
+    void (*set)(std::ostream&);
+};
+
+std::ostream& operator<<(std::ostream& out, const StreamStateCase& c) {
+    return out << c.name;
+}
+
+class PrintArrayStreamState : public ::testing::TestWithParam<StreamStateCase> {};
+
+TEST_P(PrintArrayStreamState, WritesPlainDecimalAndLeavesTheStateAsItWas) {
+    support::RecordingBuffer buffer;
+    std::ostream out{&buffer};
+    GetParam().set(out);
+    const std::ios_base::fmtflags flags = out.flags();
+    const std::streamsize width = out.width();
+    const char fill = out.fill();
+    const std::locale locale = out.getloc();
+    print_array(Values{1000, NO_VALUE, 7}, out);
+    EXPECT_EQ(buffer.text(), std::string_view{"[1000 , -2000000000 , 7]\n"});
+    EXPECT_TRUE(out.good());
+    EXPECT_EQ(out.flags(), flags);
+    EXPECT_EQ(out.width(), width);
+    EXPECT_EQ(out.fill(), fill);
+    EXPECT_TRUE(out.getloc() == locale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintArrayStreamState,
+    ::testing::Values(
+        StreamStateCase{"as constructed", [](std::ostream&) {}},
+        StreamStateCase{
+            "grouping locale",
+            [](std::ostream& out) { out.imbue(std::locale(out.getloc(), new DotGrouping)); }},
+        StreamStateCase{"hex with base",
+                        [](std::ostream& out) { out << std::hex << std::showbase; }},
+        StreamStateCase{
+            "uppercase hex",
+            [](std::ostream& out) { out << std::hex << std::showbase << std::uppercase; }},
+        StreamStateCase{"octal", [](std::ostream& out) { out << std::oct; }},
+        StreamStateCase{"showpos", [](std::ostream& out) { out << std::showpos; }},
+        StreamStateCase{"width and fill",
+                        [](std::ostream& out) { out << std::setw(6) << std::setfill('*'); }},
+        StreamStateCase{
+            "internal width with showpos",
+            [](std::ostream& out) { out << std::internal << std::showpos << std::setw(12); }},
+        StreamStateCase{"all at once",
+                        [](std::ostream& out) {
+                            out.imbue(std::locale(out.getloc(), new DotGrouping));
+                            out << std::hex << std::showbase << std::uppercase << std::showpos
+                                << std::left << std::setw(8) << std::setfill('#');
+                        }}),
+    support::CaseName{});
+
+// A stream buffer that takes nothing: every write to it fails.
+class RefusingBuffer : public std::streambuf {};
+
+// A failed write is in the stream's state; whether it also throws is the
+// stream's own setting, which print_array leaves to the caller.
+TEST(PrintArray, AFailedWriteSetsBadbit) {
+    RefusingBuffer buffer;
+    std::ostream out{&buffer};
+    print_array(Values{1, 2}, out);
+    EXPECT_TRUE(out.bad());
+}
+
+#if LISTA_EXCEPTIONS_ON
+TEST(PrintArray, AFailedWriteThrowsWhenTheStreamAsksForExceptions) {
+    RefusingBuffer buffer;
+    std::ostream out{&buffer};
+    out.exceptions(std::ios_base::badbit);
+    EXPECT_THROW(print_array(Values{1, 2}, out), std::ios_base::failure);
+}
+#endif
 
 // Without a stream, the same line goes to standard output. It is caught
 // where the process writes it, not through std::cout's buffer: a Windows DLL

@@ -4,7 +4,7 @@
 # and the package builds prove the packaging with the current debhelper and
 # lintian (trixie, and unstable).
 
-debian_packages=(git dpkg-dev sbuild mmdebstrap eatmydata uidmap blhc piuparts autopkgtest diffoscope)
+debian_packages=(git dpkg-dev sbuild mmdebstrap eatmydata uidmap iproute2 blhc piuparts autopkgtest diffoscope)
 
 # sbuild's unshare mode maps root's subordinate ids, which a fresh Debian
 # gives no root; the chroot tarballs, one pair a suite, serve every stage.

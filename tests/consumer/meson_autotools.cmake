@@ -2,9 +2,9 @@
 # Builds the Meson or autotools project of this folder against lista, which
 # ctest's --build-and-test cannot: the compiler and flags of lista's build
 # go to the environment, with every warning an error; the project is copied
-# (autoreconf writes into its folder, and a subproject lies in it), set up,
-# built, its own test run, and its program run. A missing tool skips the
-# test, naming the install line.
+# (autoreconf writes into its folder, a subproject lies in it, and a user
+# starts from a copy), set up, built, its own test run, and its program
+# run. A missing tool skips the test, naming the install line.
 #
 #   cmake -D PROJECT=<folder> -D WORK_DIR=<scratch> -D CXX=<compiler>
 #         [-D CXX_FLAGS=...] [-D LINKER_FLAGS=...]
@@ -59,11 +59,9 @@ endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(project "${WORK_DIR}/project")
 set(build "${WORK_DIR}/build")
-file(GLOB files LIST_DIRECTORIES false "${PROJECT}/*")
-foreach(file IN LISTS files)
-  cmake_path(GET file FILENAME name)
-  configure_file("${file}" "${project}/${name}" COPYONLY)
-endforeach()
+# The folder as cp -r copies it, a link as a link: what a user who starts
+# from a copy of it gets.
+file(COPY "${PROJECT}/" DESTINATION "${project}")
 
 set(ENV{CXX} "${CXX}")
 set(ENV{CXXFLAGS} "${CXX_FLAGS} -Wconversion -Wsign-conversion")

@@ -19,8 +19,12 @@ namespace lista {
                                                   std::span<const std::int32_t> second);
 
 /// Writes values to out on one line as "[0 , 1 , 3]" ("[]" when empty),
-/// then ends the line with a newline and a flush. Reports nothing itself: a
-/// failed write shows in out's state. values are never altered.
+/// then ends the line with a newline and a flush. The values are in plain
+/// decimal whatever out's flags, width, fill and locale (no grouping, no
+/// base, no sign on a positive value, no padding), and those are left as
+/// they were. Reports nothing itself: a failed write sets badbit in out's
+/// state, which throws std::ios_base::failure when out's exceptions() asks
+/// for it, as for any write to out. values are never altered.
 LISTA_UTIL_EXPORT void print_array(std::span<const std::int32_t> values, std::ostream& out);
 
 /// Writes values to standard output (std::cout), as print_array(values, out)
