@@ -32,7 +32,7 @@ void write_decimal(std::ostream& out, std::int32_t value) {
     std::size_t first = digits.size();
     do {
         --first;
-        digits.at(first) = static_cast<char>('0' + magnitude % kBase);
+        digits.at(first) = static_cast<char>('0' + (magnitude % kBase));
         magnitude /= kBase;
     } while (magnitude != 0);
     if (value < 0) {
