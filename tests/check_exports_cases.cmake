@@ -10,6 +10,7 @@
 #         -P check_exports_cases.cmake
 
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/case_verdicts.cmake)
 
 set(header [=[
 // SPDX-License-Identifier: MIT
@@ -121,32 +122,7 @@ foreach(case IN LISTS cases)
   execute_process(COMMAND "${CMAKE_COMMAND}" ${tool_option} "-DCXXFILT=${CXXFILT}"
       "-DLIBRARY=${library}" "-DSOURCE_DIR=${tree}" -DNAME=list -DVERSION=1.1.0 -P "${CHECK}"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  # The message as written, its lines joined again.
-  string(REGEX REPLACE "[ \n]+" " " said "${out}${err}")
-  if(expect STREQUAL "PASS")
-    if(NOT status EQUAL 0)
-      list(APPEND failed "${name}: failed where it must pass:\n${out}${err}")
-    endif()
-    continue()
-  endif()
-  if(status EQUAL 0)
-    list(APPEND failed "${name}: passed where it must fail:\n${out}${err}")
-    continue()
-  endif()
-  set(unsaid)
-  foreach(fragment IN LISTS expect fields)
-    string(FIND "${said}" "${fragment}" at)
-    if(at EQUAL -1)
-      string(APPEND unsaid " \"${fragment}\"")
-    endif()
-  endforeach()
-  if(unsaid)
-    list(APPEND failed "${name}: the failure does not say${unsaid}:\n${out}${err}")
-  endif()
+  judge_case("${name}" "${status}" "${out}${err}" ${expect} ${fields})
 endforeach()
-if(failed)
-  list(JOIN failed "\n" failed_text)
-  message(FATAL_ERROR "${failed_text}")
-endif()
 list(LENGTH cases count)
-message(STATUS "check_exports.cmake passes or fails, saying what to change, in each of ${count} cases")
+report_cases("check_exports.cmake passes or fails, saying what to change, in each of ${count} cases")

@@ -8,6 +8,7 @@
 #     -P check_list_header_cases.cmake
 
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/case_verdicts.cmake)
 
 set(destroy_declaration "LISTA_LIST_EXPORT void destroy_list(List* list)<semicolon>")
 set(get_size_line "///     get_size      O(1)   reads size, counts nothing\n")
@@ -42,23 +43,7 @@ foreach(case IN LISTS cases)
   file(WRITE "${WORK_DIR}/${name}/list.hpp" "${copy}")
   execute_process(COMMAND "${CMAKE_COMMAND}" "-DHEADER=${WORK_DIR}/${name}/list.hpp" -P "${CHECK}"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  # The message as written, its lines joined again.
-  string(REGEX REPLACE "[ \n]+" " " said "${out}${err}")
-  if(status EQUAL 0)
-    list(APPEND failed "${name}: passed where it must fail:\n${out}${err}")
-    continue()
-  endif()
-  foreach(fragment IN LISTS fields)
-    string(REGEX REPLACE "[ \n]+" " " fragment "${fragment}")
-    string(FIND "${said}" "${fragment}" at)
-    if(at EQUAL -1)
-      list(APPEND failed "${name}: the failure does not say \"${fragment}\":\n${out}${err}")
-    endif()
-  endforeach()
+  judge_case("${name}" "${status}" "${out}${err}" ${fields})
 endforeach()
-if(failed)
-  list(JOIN failed "\n" failed_text)
-  message(FATAL_ERROR "${failed_text}")
-endif()
 list(LENGTH cases count)
-message(STATUS "check_list_header.cmake fails, saying what to write, in each of ${count} cases")
+report_cases("check_list_header.cmake fails, saying what to write, in each of ${count} cases")
